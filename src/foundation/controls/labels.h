@@ -1,0 +1,19 @@
+#pragma once
+
+#include "foundation/theme.h"
+
+#include <QLabel>
+
+namespace quillery {
+
+/// A label that shows its text as it is: a name from a record file is never read as markup.
+QLabel* makeLabel(const QString& name, const QString& text = {}, theme::Text type = theme::Text::Body,
+                  QColor colour = theme::kInk);
+
+/// The quiet caption beside or above a control.
+QLabel* makeCaption(const QString& text, const QString& name = {});
+
+/// The heading of a card or of a group on it.
+QLabel* makeHeading(const QString& text, const QString& name = {});
+
+} // namespace quillery
