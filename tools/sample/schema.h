@@ -1,0 +1,15 @@
+#pragma once
+
+#include "sample/writer.h"
+
+namespace quillery::sample {
+
+/// Every table of a subject record but `SDQ` and `EQ`, which the program adds itself.
+void createTables(Writer& writer);
+
+/// "UM" and 3 give "UM03".
+QString unitColumn(const QString& family, int unit);
+/// "UM03" and 2 give "UM03_2".
+QString subPartColumn(const QString& part, int subPart);
+
+} // namespace quillery::sample
