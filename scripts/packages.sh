@@ -4,7 +4,7 @@ build_packages=(
     g++ cmake ninja-build ccache mold
     qt6-base-dev qt6-svg-dev qt6-multimedia-dev qt6-5compat-dev qt6-qpa-plugins
     libqt6sql6-sqlite libqt6sql6-odbc libquazip1-qt6-dev zlib1g-dev
-    fonts-tlwg-laksaman-ttf bootstrap-icons libgtest-dev libgmock-dev
+    fonts-tlwg-laksaman-ttf libthai0 bootstrap-icons libgtest-dev libgmock-dev
 )
 
 test_packages=(

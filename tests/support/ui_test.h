@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/error_guard.h"
+#include "support/printed_reports.h"
 #include "support/scripted_dialogs.h"
 #include "support/widgets.h"
 
@@ -13,6 +14,7 @@ protected:
     ~UiTest() override;
 
     ScriptedDialogs dialogs;
+    PrintedReports printed;
 
 private:
     FaultHandler m_outerHandler;

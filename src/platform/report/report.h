@@ -23,8 +23,21 @@ enum class Destination {
     ChosenPrinter,  ///< After the printer dialog, which the user may cancel.
 };
 
+/// Where reports go. Tests put their own in its place to read what would have been printed.
+class ReportOutput {
+public:
+    virtual ~ReportOutput() = default;
+
+    /// The preview is the modal form "ReportPreview", the printer dialog "PrinterDialog".
+    virtual bool run(QWidget* parent, const QString& programFolder, const Report& report, Destination destination);
+
+    /// Null brings the real previews and printers back.
+    static void setCurrent(ReportOutput* output);
+};
+
 /// Runs `report` with the layouts of `programFolder` and returns when the preview is closed or the pages are sent.
 /// A missing or faulty layout, or a printer that fails, is shown in a message and gives false.
+/// Cancelling the printer dialog is no failure.
 bool runReport(QWidget* parent, const QString& programFolder, const Report& report, Destination destination);
 
 } // namespace quillery
