@@ -8,7 +8,7 @@ namespace quillery::sample {
 /// The rows of the sample's `tabgrade`, as the mark forms load them.
 const GradeTable& usualGradeBands();
 
-/// Fills every lookup table.
+/// Fills the lookup tables of grades, classes and the curriculum.
 void writeLookups(Writer& writer);
 
 } // namespace quillery::sample

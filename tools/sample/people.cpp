@@ -2,7 +2,7 @@
 
 #include "foundation/text.h"
 #include "sample/encrypt.h"
-#include "sample/portrait.h"
+#include "sample/pictures.h"
 
 #include <QRandomGenerator>
 

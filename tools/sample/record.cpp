@@ -4,6 +4,7 @@
 #include "sample/enrolments.h"
 #include "sample/lookups.h"
 #include "sample/people.h"
+#include "sample/questionnaires.h"
 #include "sample/schema.h"
 #include "sample/subject.h"
 
@@ -20,6 +21,7 @@ Result<QString> makeRecord(const QString& folder, const FieldCipher& cipher, con
     const Status made = Writer::create(path, [&](Writer& writer) {
         createTables(writer);
         writeLookups(writer);
+        writeQuestionnaires(writer);
         writeSchool(writer);
         writeSubject(writer, options);
         for (const Pupil& pupil : pupilsOf(options)) {

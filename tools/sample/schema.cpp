@@ -283,20 +283,38 @@ constexpr std::pair<const char*, const char*> kIndexes[] = {
     {"TimeCourse", "ID"},  {"ItemAnswerSheet", "ID"},
 };
 
+void createTable(Writer& writer, const QString& table, const Layout& layout)
+{
+    QStringList definitions;
+    for (const Columns& columns : layout) {
+        for (const QString& name : columns.names)
+            definitions << '[' + name + "] " + columns.type;
+    }
+    writer.run("CREATE TABLE [" + table + "] (" + definitions.join(", ") + ')');
+}
+
 } // namespace
 
 void createTables(Writer& writer)
 {
-    for (const auto& [table, layout] : tables()) {
-        QStringList definitions;
-        for (const Columns& columns : layout) {
-            for (const QString& name : columns.names)
-                definitions << '[' + name + "] " + columns.type;
-        }
-        writer.run("CREATE TABLE [" + table + "] (" + definitions.join(", ") + ')');
-    }
+    for (const auto& [table, layout] : tables())
+        createTable(writer, table, layout);
     for (const auto& [table, column] : kIndexes)
         writer.run(QString("CREATE INDEX [%1_%2] ON [%1] ([%2])").arg(table, column));
+}
+
+void createMarkCopyTable(Writer& writer)
+{
+    createTable(writer, "Quillery",
+                {{"IDCounter", kWhole + kKey + " AUTOINCREMENT"},
+                 {"ROOM ORDINAL", kWhole},
+                 {"ID NAMEX Code", text()},
+                 {numbered("UM", 10, 2), kWhole},
+                 {"UnitMark MidtermMark FinalMark TotalMark", kWhole},
+                 {"Grade Exam_Grade", kGrade},
+                 {numbered("QM", 8) + numbered("LM", 5), kRating},
+                 {"QGrade LGrade", kRating},
+                 {"RStatus", "BIT"}});
 }
 
 QString unitColumn(const QString& family, int unit)

@@ -1,4 +1,4 @@
-#include "sample/portrait.h"
+#include "sample/pictures.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -12,10 +12,19 @@ constexpr QRgb kBackdrops[] = {0x7fb2e0, 0x6fa3d6, 0x8ec1e6, 0x86b9c9, 0x9ab4e0}
 constexpr QRgb kSkins[] = {0xf1c9a5, 0xe3b38a, 0xd49f73};
 constexpr QRgb kHair = 0x2b2320;
 constexpr QRgb kNavy = 0x23365e;
+constexpr QRgb kGold = 0xf2c12e;
 
+constexpr QSize kSize{150, 190};
 const QRectF kShoulders(15, 140, 120, 110);
 const QRectF kNeck(63, 112, 24, 36);
 const QRectF kFace(40, 42, 70, 84);
+
+QByteArray asJpeg(const QImage& image)
+{
+    QBuffer buffer;
+    image.save(&buffer, "JPEG", 88);
+    return buffer.data();
+}
 
 void drawOutline(QPainter& painter)
 {
@@ -54,7 +63,7 @@ void drawHead(QPainter& painter, QColor skin, int variation)
 
 QByteArray portrait(Sitter sitter, int variation)
 {
-    QImage image(150, 190, QImage::Format_RGB32);
+    QImage image(kSize, QImage::Format_RGB32);
     image.fill(QColor(sitter == Sitter::Nobody ? 0xe9edf2 : kBackdrops[variation % std::size(kBackdrops)]));
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
@@ -70,11 +79,27 @@ QByteArray portrait(Sitter sitter, int variation)
         drawBody(painter, sitter, skin);
         drawHead(painter, skin, variation);
     }
-    painter.end();
+    return asJpeg(image);
+}
 
-    QBuffer buffer;
-    image.save(&buffer, "JPEG", 88);
-    return buffer.data();
+QByteArray schoolBadge()
+{
+    QImage image(kSize, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.translate(QRectF(image.rect()).center());
+    painter.setPen(QPen(QColor(kGold), 4));
+    painter.setBrush(QColor(kNavy));
+    painter.drawEllipse(QPointF(), 66, 66);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(kGold));
+    painter.drawEllipse(QPointF(), 7, 7);
+    for (int petal = 0; petal < 5; ++petal) {
+        painter.drawEllipse(QPointF(0, -32), 14, 21);
+        painter.rotate(72);
+    }
+    return asJpeg(image);
 }
 
 } // namespace quillery::sample
