@@ -22,6 +22,8 @@ function(quillery_library name)
     add_library(${name} STATIC ${sources})
     target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
     target_link_libraries(${name} PUBLIC ${ARGN})
+    # moc runs again only when a file it already knows has changed, so it would miss a newly added header.
+    file(REMOVE ${CMAKE_CURRENT_BINARY_DIR}/${name}_autogen/timestamp)
     if(NOT name STREQUAL platform)
         target_precompile_headers(${name} REUSE_FROM platform)
     endif()
