@@ -1,5 +1,6 @@
 #include "foundation/session.h"
 
+#include "foundation/dates.h"
 #include "foundation/text.h"
 #include "platform/clock.h"
 #include "platform/files.h"
@@ -11,7 +12,7 @@ namespace {
 /// The school year begins in May.
 QString schoolYearOf(QDate date)
 {
-    return QString::number(date.year() + 543 - (date.month() < 5 ? 1 : 0));
+    return QString::number(date.year() + kBuddhistEraOffset - (date.month() < 5 ? 1 : 0));
 }
 
 } // namespace
