@@ -5,6 +5,7 @@
 
 #include <QKeyEvent>
 #include <QPainter>
+#include <QScopeGuard>
 #include <QScreen>
 
 namespace quillery {
@@ -17,8 +18,25 @@ Form::Form(const QString& name, Session& session, QWidget* parent) : QDialog(par
 void Form::run()
 {
     setUp();
-    if (!m_closed)
+    // Hiding a dialog ends its modal loop, so after `whileHidden` the loop is entered again.
+    while (!m_closed) {
         runModal(*this);
+        if (!std::exchange(m_wasHidden, false))
+            break;
+    }
+}
+
+void Form::whileHidden(const std::function<void()>& action)
+{
+    m_wasHidden = true;
+    hide();
+    const auto showAgain = qScopeGuard([this] {
+        if (m_closed)
+            return;
+        show();
+        activateWindow();
+    });
+    action();
 }
 
 Answer Form::tell(const Message& message)

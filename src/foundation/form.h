@@ -5,6 +5,8 @@
 
 #include <QDialog>
 
+#include <functional>
+
 namespace quillery {
 
 /// A modal form. Its constructor builds the controls, `setUp` reads what they show, and `run` does the rest:
@@ -29,6 +31,9 @@ public:
     /// Tells why the form cannot go on, and closes it.
     void closeWith(const Message& message);
 
+    /// Hides the form while `action` shows another in its place.
+    void whileHidden(const std::function<void()>& action);
+
     bool isClosed() const { return m_closed; }
     void done(int result) override;
 
@@ -45,6 +50,7 @@ private:
     Session& m_session;
     QColor m_background;
     bool m_closed = false;
+    bool m_wasHidden = false;
 };
 
 } // namespace quillery

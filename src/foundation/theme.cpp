@@ -76,6 +76,13 @@ public:
     void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                      const QWidget* widget) const override
     {
+        if (const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option);
+            button && element == CE_PushButtonLabel && !button->icon.isNull() && !button->text.isEmpty()) {
+            // Fusion sets the caption hard against the icon.
+            QStyleOptionButton spaced = *button;
+            spaced.text.prepend(' ');
+            return QProxyStyle::drawControl(element, &spaced, painter, widget);
+        }
         if (element != CE_HeaderSection)
             return QProxyStyle::drawControl(element, option, painter, widget);
         const QRect rect = option->rect;
@@ -127,6 +134,8 @@ QPalette applicationPalette()
         palette.setColor(role, kInk);
         palette.setColor(QPalette::Disabled, role, kInkDisabled);
     }
+    // A box that cannot be changed still has something to say.
+    palette.setColor(QPalette::Disabled, QPalette::Text, kInkSoft);
     palette.setColor(QPalette::Disabled, QPalette::Base, kCard);
     return palette;
 }
@@ -135,7 +144,7 @@ QPalette applicationPalette()
 
 QFont font(Text text)
 {
-    constexpr int kPixelSizes[] = {12, 14, 14, 16, 20};
+    constexpr int kPixelSizes[] = {13, 14, 14, 16, 20};
     QFont font("Laksaman");
     font.setPixelSize(kPixelSizes[static_cast<int>(text)]);
     font.setBold(text >= Text::Strong);

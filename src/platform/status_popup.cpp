@@ -29,7 +29,9 @@ public:
     void show(const QString& text, int timeoutMs)
     {
         m_text = text.left(kLongestText);
-        qApp->installEventFilter(this);
+        // The click that caused this text may still be on its way to a widget; only a later one dismisses it.
+        qApp->removeEventFilter(this);
+        m_listenLater.start();
         if (timeoutMs > 0)
             m_expiry.start(timeoutMs);
         else
@@ -45,6 +47,7 @@ public:
     {
         m_text.clear();
         m_lateDraw.stop();
+        m_listenLater.stop();
         qApp->removeEventFilter(this);
         if (m_label)
             m_label->hide();
@@ -63,6 +66,8 @@ private:
     {
         m_lateDraw.setSingleShot(true);
         m_lateDraw.callOnTimeout(this, &StatusPopup::draw);
+        m_listenLater.setSingleShot(true);
+        m_listenLater.callOnTimeout(this, [this] { qApp->installEventFilter(this); });
         m_expiry.setSingleShot(true);
         m_expiry.callOnTimeout(this, &StatusPopup::hide);
     }
@@ -107,6 +112,7 @@ private:
     QPointer<QLabel> m_label;
     QElapsedTimer m_sinceDrawn;
     QTimer m_lateDraw;
+    QTimer m_listenLater;
     QTimer m_expiry;
 };
 

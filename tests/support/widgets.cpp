@@ -141,7 +141,8 @@ void choose(QWidget& parent, const QString& name, const QString& entry)
     box.setFocus(Qt::MouseFocusReason);
     box.showPopup();
     box.view()->setCurrentIndex(box.model()->index(index, 0));
-    QTest::keyClick(box.view(), Qt::Key_Return);
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, {});
+    QApplication::sendEvent(box.view(), &enter);
     QApplication::processEvents();
     if (box.window()->isVisible())
         showAndActivate(*box.window());

@@ -53,7 +53,7 @@ bool LeaveCheck::settle()
     QTimer::singleShot(0, this, [this] {
         m_justRefused = false;
         if (m_engaged)
-            m_box->setFocus();
+            m_box->setFocus(Qt::TabFocusReason); // selects the refused text, so that typing replaces it
     });
     return false;
 }

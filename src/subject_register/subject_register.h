@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QString>
+
+namespace quillery {
+class Form;
+}
+
+namespace quillery::subject_register {
+
+/// Hides `caller` and shows the register form of that name for the session's subject until it is closed.
+/// The caller then reads the subject again.
+void visitRegister(Form& caller, const QString& formName);
+
+} // namespace quillery::subject_register
