@@ -2,6 +2,7 @@
 
 #include "foundation/parts.h"
 #include "foundation/text.h"
+#include "marks/totals.h"
 
 namespace quillery::marks {
 
@@ -22,12 +23,27 @@ Selection partColumns(const QString& table, const Part& part, const QString& pre
 Selection schemeColumns(const QString& table)
 {
     Selection selection;
-    for (const QString part : {"UnitMark", "MidtermMark", "FinalMark"})
+    for (const QString& part : kPartColumns)
         selection << selected(table + '2', subPartColumns(part)) << Selected{table, part};
     selection << selected(table, {"TotalMark", "PreTest", "PostTest"});
     for (int index = 0; index < selection.size(); ++index)
         selection[index].as = unitColumn(index + 1);
     return selection;
+}
+
+/// Adds the total of `parts` as `newTotal`, and the grade of `storedTotal` as `GradeQQ`.
+auto recomputeTotals(const GradeTable& atabgrade, const QStringList& parts, const QString& storedTotal,
+                     const QString& newTotal)
+{
+    return [=](Report& report, const Row& bSj) {
+        const Composition total(bSj, storedTotal, parts);
+        report.rows.addColumns({newTotal, "GradeQQ"});
+        for (Row& row : report.rows) {
+            row.set(newTotal, toVariant(total.markFrom(marksOf(row, parts))));
+            row.set("GradeQQ", gradeFor(atabgrade, bSj.text("Types"), row.integer(storedTotal)));
+        }
+        return true;
+    };
 }
 
 } // namespace
@@ -42,11 +58,10 @@ ListPrint singlePartList(const Part& part)
         return list;
 
     list.finish = [](Report& report, const Row& bSj) {
+        const Composition part(bSj, "UMZZ", subPartColumns("UMZZ"));
         const QStringList marks = subPartColumns("UMYY");
-        const std::vector<int> fullMarks = fullMarksOf(bSj, subPartColumns("UMZZ"));
-        const int target = bSj.integer("UMZZ").value_or(0);
         for (Row& row : report.rows)
-            row.set("UMQQ", toVariant(scaledMark(marksOf(row, marks), fullMarks, target)));
+            row.set("UMQQ", toVariant(part.markFrom(marksOf(row, marks))));
         return true;
     };
     return list;
@@ -69,18 +84,17 @@ ListPrint totalsDetailList(const GradeTable& atabgrade)
                                     {"Grade", "Exam_Grade", "QGrade", "Exam_QGrade", "LGrade", "Exam_LGrade"})
                         << Selected{"TRANSCRIPTS", "FinalMark", "FinalMarkQQ"};
 
-    list.finish = [atabgrade](Report& report, const Row& bSj) {
-        const QStringList parts{"UM06", "UM12", "UM18"};
-        const std::vector<int> fullMarks = fullMarksOf(bSj, parts);
-        const int target = bSj.integer("UM19").value_or(0);
-        report.rows.addColumns({"TotalMark", "GradeQQ"});
-        for (Row& row : report.rows) {
-            row.set("TotalMark", toVariant(scaledMark(marksOf(row, parts), fullMarks, target)));
-            row.set("GradeQQ", gradeFor(atabgrade, bSj.text("Types"), row.integer("UM19")));
-        }
-        return true;
-    };
+    list.finish = recomputeTotals(atabgrade, {"UM06", "UM12", "UM18"}, "UM19", "TotalMark");
     return list;
+}
+
+ListPrint totalsSummaryList(const GradeTable& atabgrade)
+{
+    const QStringList marks = kPartColumns + QStringList{"TotalMark"};
+    return {.subjectColumns = selected("SUBJECTS", marks),
+            .pupils = {.columns = selected("TRANSCRIPTS", marks + QStringList{"Grade", "Exam_Grade"}),
+                       .everyTeacher = true},
+            .finish = recomputeTotals(atabgrade, kPartColumns, "TotalMark", "TotalMarkQQ")};
 }
 
 ListPrint inEnglish(ListPrint list, const Session& session, const QString& partName)

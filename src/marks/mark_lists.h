@@ -17,6 +17,9 @@ ListPrint allUnitsList();
 /// `TotalMark` is summed afresh from the parts; `GradeQQ` is the grade of the stored total.
 ListPrint totalsDetailList(const GradeTable& atabgrade);
 
+/// The three parts, the total and the grade, for every teacher's pupils. `TotalMarkQQ` is summed afresh.
+ListPrint totalsSummaryList(const GradeTable& atabgrade);
+
 /// Turns a list into its English twin. `partName` ends its heading.
 ListPrint inEnglish(ListPrint list, const Session& session, const QString& partName);
 

@@ -7,6 +7,8 @@ namespace quillery::marks::messages {
 /// %1: the statement.
 inline const Message fullMarksFail{task_messages::subjectsTableFail.text + "\r\n%1", "Subjects Table Fail"};
 inline const Message noPartChosen{"ไม่มีระเบียนข้อมูลให้รายงานผล", "Unit Title Fail"};
+/// Filled like `task_messages::firstWriteFail`.
+inline const Message totalsWriteFail{task_messages::secondWriteFail.text, "[1] บันทึกล้มเหลว %5", Icon::Warning, 10000};
 
 namespace english {
 

@@ -1,7 +1,7 @@
 #include "marks/part_marks_variants.h"
 
+#include "foundation/variants.h"
 #include "marks/messages.h"
-#include "platform/error_guard.h"
 
 namespace quillery::marks {
 
@@ -58,11 +58,7 @@ const PartMarksVariant& partMarksVariant(const QString& name)
         {"ledra3_markmidtermfinal", Term, kCurrentLook, "ledra3_curriculumn", termTexts(), /*loadsCsv=*/true},
         {"ledra2_markmidtermfinal", Term, kEarlierLook, "ledra_curriculumn", termTexts()},
     };
-    for (const PartMarksVariant& variant : variants) {
-        if (variant.name == name)
-            return variant;
-    }
-    throw Fault("Form is not found.", name);
+    return variantNamed(variants, name);
 }
 
 } // namespace quillery::marks

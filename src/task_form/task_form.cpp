@@ -151,6 +151,10 @@ Button* TaskForm::makeButton(HoverButton::Kind kind, const QString& name, const 
 
 void TaskForm::setTitle(const QString& title)
 {
+    // A long title in smaller type reads better than one broken in the middle of a phrase.
+    const int room = width() - kSideWidth - 2 * (theme::kMargin + theme::kSpacing);
+    if (m_title->fontMetrics().horizontalAdvance(title) > room)
+        m_title->setFont(theme::font(theme::Text::Strong));
     m_title->setText(title);
     setWindowTitle(title);
 }

@@ -102,7 +102,7 @@ void writeSchool(Writer& writer)
 {
     writer.insert("SchoolInformation", {{"sch_id", "1099000001"},
                                         {"sch_id44", "99000001"},
-                                        {"sch_name", "โรงเรียนทุ่งดอกคูนวิทยา"},
+                                        {"sch_name", "ทุ่งดอกคูนวิทยา"},
                                         {"sch_no", "99"},
                                         {"sch_group", "4"},
                                         {"sch_street", "ร่วมใจพัฒนา"},
