@@ -153,6 +153,9 @@ Result<QSqlQuery*> Connection::run(const QString& statement, const QVariantList&
     }
     for (int index = 0; index < values.size(); ++index)
         query->bindValue(index, bindable(values[index]));
+    // A prepared statement keeps the values of its last run, such as another pupil's key.
+    if (query->boundValues().size() != values.size())
+        return Error{"Too few values for the statement.", 0, statement};
     if (!query->exec())
         return failure(*query, statement);
     return query.get();

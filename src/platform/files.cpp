@@ -60,6 +60,11 @@ std::optional<QString> findFile(const QString& folder, const QStringList& pieces
     return path;
 }
 
+QString folderOf(const QString& path)
+{
+    return QDir::toNativeSeparators(QFileInfo(path).path());
+}
+
 Result<QByteArray> readFile(const QString& path)
 {
     if (!QFileInfo(path).isFile())
@@ -84,6 +89,14 @@ Status replaceFile(const QString& path, const QByteArray& bytes)
     return done;
 }
 
+Status copyFile(const QString& source, const QString& target)
+{
+    const auto bytes = readFile(source);
+    if (!bytes)
+        return bytes.error();
+    return replaceFile(target, *bytes);
+}
+
 QString decodeText(const QByteArray& bytes)
 {
     const QByteArray byteOrderMark = "\xEF\xBB\xBF";
@@ -95,7 +108,9 @@ QString decodeText(const QByteArray& bytes)
 
 QByteArray encodeText(const QString& text)
 {
-    return toCodePage874(text).value_or(text.toUtf8());
+    // A few Thai texts have code page bytes that pass for UTF-8, and would be read back as something else.
+    const auto bytes = toCodePage874(text);
+    return bytes && decodeText(*bytes) == text ? *bytes : text.toUtf8();
 }
 
 int codePage874(QChar character)

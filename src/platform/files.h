@@ -19,10 +19,15 @@ QString pathIn(const QString& folder, const QStringList& pieces);
 /// As `pathIn`, but only for a file that exists.
 std::optional<QString> findFile(const QString& folder, const QStringList& pieces);
 
+/// The folder in which `path` lies, without a separator at its end.
+QString folderOf(const QString& path);
+
 Result<QByteArray> readFile(const QString& path);
 
 /// Writes beside the file and renames, so that on failure the old file stays as it was.
 Status replaceFile(const QString& path, const QByteArray& bytes);
+/// Replaces `target` by a copy of `source`, as `replaceFile` does.
+Status copyFile(const QString& source, const QString& target);
 
 /// UTF-8 when the bytes are valid UTF-8, else code page 874; a byte-order mark is dropped.
 QString decodeText(const QByteArray& bytes);

@@ -4,6 +4,8 @@
 #include <QLineEdit>
 #include <QRegularExpression>
 
+#include <algorithm>
+
 namespace quillery {
 
 NumberBox::NumberBox(const QString& name, int width, QWidget* parent) : QAbstractSpinBox(parent), m_width(width)
@@ -40,7 +42,9 @@ QValidator::State NumberBox::validate(QString& text, int& /*position*/) const
 
 void NumberBox::stepBy(int steps)
 {
-    const qint64 stepped = qint64{value().value_or(0)} + steps;
+    // Below 0 lies "absent", which is typed and never stepped into.
+    const qint64 start = value().value_or(0);
+    const qint64 stepped = std::max(start + steps, std::min<qint64>(start, 0));
     if (QString::number(stepped).size() <= m_width)
         setValue(static_cast<int>(stepped));
     selectAll();
