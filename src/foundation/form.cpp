@@ -62,11 +62,16 @@ void Form::done(int result)
     QDialog::done(result);
 }
 
-void Form::coverMainWindow(QSize size, QColor background)
+void Form::setFrameless(QSize size, QColor background)
 {
     m_background = background;
     setWindowFlag(Qt::FramelessWindowHint);
     setFixedSize(size);
+}
+
+void Form::coverMainWindow(QSize size, QColor background)
+{
+    setFrameless(size, background);
 
     QPoint corner = parentWidget() ? parentWidget()->window()->geometry().topLeft() : QPoint();
     // The earlier forms are taller than the main window, and without a title bar they could not be dragged into view.

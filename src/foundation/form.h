@@ -40,7 +40,9 @@ public:
 protected:
     virtual void setUp() {}
 
-    /// Gives the form a fixed size and no title bar, and lays it over the main window.
+    /// Gives the form a fixed size and no title bar. It opens in the middle of its opener.
+    void setFrameless(QSize size, QColor background);
+    /// As `setFrameless`, but laid over the main window.
     void coverMainWindow(QSize size, QColor background);
 
     void keyPressEvent(QKeyEvent* event) override;

@@ -4,6 +4,8 @@
 #include "platform/database.h"
 #include "platform/ini_file.h"
 
+#include <functional>
+
 namespace quillery {
 
 /// What picks this teacher's enrolments out of a subject record.
@@ -24,6 +26,11 @@ struct Session {
     IniFile settings;
     FieldCipher cipher;
     Connections connections;
+    /// How a record file is reached. Tests put their own here to run on an ODBC driver other than that of Access.
+    std::function<Result<std::unique_ptr<Connection>>(const QString& path, const QString& connectionText)> connector =
+        &Connection::openFile;
+    /// Set by `OnShutdown`: whatever is still running must open nothing more.
+    bool isShutDown = false;
 
     /// The running task's connection. Outside a task it is a closed one, whose statements fail.
     Connection& connection() { return connections[nConnHandle]; }
@@ -53,6 +60,7 @@ struct Session {
     QString QL_StartFile = "Quillery2551.Txt";
     int QL_Handle = 0;
     bool QL_PassTask = false;
+    QString mainScreenFile; ///< The path that the main screen shows. Tasks run on no other.
 
     int nConnHandle = 0;
     QString sDriver = "{Microsoft Access Driver (*.mdb, *.accdb)}";

@@ -96,6 +96,8 @@ public:
         // A list drops down below its box instead of covering it, and dialog buttons carry words alone.
         if (hint == SH_ComboBox_Popup || hint == SH_DialogButtonBox_ButtonsHaveIcons || hint == SH_EtchDisabledText)
             return 0;
+        if (hint == SH_LineEdit_PasswordCharacter)
+            return '#';
         return QProxyStyle::styleHint(hint, option, widget, returnData);
     }
 

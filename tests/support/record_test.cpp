@@ -1,5 +1,6 @@
 #include "support/record_test.h"
 
+#include "foundation/record_file.h"
 #include "sample/record.h"
 #include "sample/resources.h"
 
@@ -53,12 +54,7 @@ RecordTest::RecordTest(const RecordOptions& options)
 void RecordTest::startTask()
 {
     const RecordKey key = m_options.key();
-    session.vLevel = key.level;
-    session.vYearth = key.yearth;
-    session.EDBE = key.schoolYear;
-    session.vTerm = key.term;
-    session.QL_Code = key.code;
-    session.QL_TeacCode = key.teacher;
+    adoptRecordKey(session, key);
     session.QL_FullName = session.QL_File = recordPath();
     session.QL_Path = session.DataPath = recordFolder();
     session.QL_PassTask = true;

@@ -1,0 +1,82 @@
+#include "app/forms.h"
+
+#include "marks/part_marks_form.h"
+#include "marks/totals_form.h"
+#include "platform/error_guard.h"
+#include "session/school_form.h"
+
+#include <functional>
+#include <map>
+
+namespace quillery::app {
+
+namespace {
+
+using Opener = std::function<void(Session& session, QWidget* parent)>;
+
+/// The opener of a form that is built from the session and its parent, after the `variant` that tells it from any
+/// twins.
+template <typename FormClass, typename... Variant>
+Opener form(Variant... variant)
+{
+    return [variant...](Session& session, QWidget* parent) { FormClass(variant..., session, parent).run(); };
+}
+
+std::map<QString, Opener> openers()
+{
+    return {
+        // Marks
+        {"ledra3_markunit", form<marks::PartMarksForm>(marks::partMarksVariant("ledra3_markunit"))},
+        {"ledra2_markunit", form<marks::PartMarksForm>(marks::partMarksVariant("ledra2_markunit"))},
+        {"ledra3_markmidtermfinal", form<marks::PartMarksForm>(marks::partMarksVariant("ledra3_markmidtermfinal"))},
+        {"ledra2_markmidtermfinal", form<marks::PartMarksForm>(marks::partMarksVariant("ledra2_markmidtermfinal"))},
+
+        // Totals and grades
+        {"ledra3_marktotal", form<marks::TotalsForm>(marks::totalsVariant("ledra3_marktotal"))},
+        {"ledra2_marktotal", form<marks::TotalsForm>(marks::totalsVariant("ledra2_marktotal"))},
+
+        // Ratings
+        {"ledra3_markquality", nullptr},
+        {"ledra2_markquality", nullptr},
+        {"ledra3_markliterature", nullptr},
+        {"ledra2_markliterature", nullptr},
+
+        // Attendance
+        {"ledra3_absent", nullptr},
+        {"ledra2_absent", nullptr},
+        {"ledra_absentsum", nullptr},
+
+        // The subject register, on the session's subject
+        {"ledra2_curriculumn", nullptr},
+
+        // Reports
+        {"ledra3_report", nullptr},
+        {"ledra2_report1", nullptr},
+
+        // T-scores
+        {"ledraii_tcalculation", nullptr},
+
+        // The online server
+        {"ledra3_server", nullptr},
+
+        // Screening: each first sees to it that the record has its table
+        {"admin_sdq2544", nullptr},
+        {"admin_eq2544", nullptr},
+
+        // The school
+        {"ledra_schoolinfo", form<session::SchoolForm>()},
+    };
+}
+
+} // namespace
+
+void openForm(const QString& name, Session& session, QWidget* parent)
+{
+    static const auto forms = openers();
+    const auto found = forms.find(name);
+    if (found == forms.end() || !found->second)
+        throw Fault("Form is not found.", name);
+    found->second(session, parent);
+}
+
+} // namespace quillery::app
