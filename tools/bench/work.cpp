@@ -1,0 +1,84 @@
+#include "bench/bench.h"
+
+#include "support/widgets.h"
+
+#include <QDialog>
+#include <QPainter>
+#include <QPdfWriter>
+
+namespace quillery::bench {
+
+namespace {
+
+using namespace test;
+
+/// Gives every pupil a mark that differs from the last round's.
+void fillEveryRow(const Bench& bench, QDialog& form, const QString& entry)
+{
+    click(form, "CopyShow");
+    QWidget& panel = find(form, "CopyContainer");
+    click(panel, "Command1");
+    choose(panel, "sUnit", entry);
+    typeInto(panel, "UnitMark", QString::number(1 + 4 * (bench.round % 2)));
+    click(panel, "Command3");
+}
+
+/// The floor for a class list: the same ruled table, with no layout to read and nothing to measure or fit.
+void drawPlainTable(const QString& path, const Table& rows, const QStringList& columns)
+{
+    constexpr int kRowsPerPage = 40;
+    QPdfWriter pdf(path);
+    pdf.setPageSize(QPageSize(QPageSize::A4));
+    QPainter painter(&pdf);
+    painter.setFont(QFont("Laksaman", 8));
+    const int width = pdf.width() / static_cast<int>(columns.size());
+    const int height = pdf.height() / kRowsPerPage;
+    for (int row = 0; row < rows.size(); ++row) {
+        if (row > 0 && row % kRowsPerPage == 0)
+            pdf.newPage();
+        for (int column = 0; column < columns.size(); ++column) {
+            const QRect cell(column * width, row % kRowsPerPage * height, width, height);
+            painter.drawRect(cell);
+            painter.drawText(cell, Qt::AlignCenter, rows[row].text(columns[column]));
+        }
+    }
+}
+
+void unitMarks(Bench& bench)
+{
+    bench.inForm("ledra3_markunit", [&](QDialog& form) {
+        bench.time("unit marks: load", Budget::Action, [&] { choose(form, "aUnit", "หน่วยที่ 01"); });
+        click(form, "OCol1");
+        bench.time(
+            "unit marks: a key press", Budget::KeyPress,
+            [keys = QString("7\n"), next = 0]() mutable { type(keys[next++ % 2]); }, 100);
+        fillEveryRow(bench, form, "หน่วยย่อย2");
+        bench.timeClick("unit marks: sum", form, "CmdSUM");
+        bench.timeClick("unit marks: save every row", form, "CmdSave");
+
+        bench.timeClick("a class list to PDF", form, "Command3", Budget::ClassList);
+        const QStringList columns{"ORDINAL", "ID", "FIRSTNAME", "LASTNAME", "UM01", "UM02", "UM03", "UM04", "UnitMark"};
+        bench.time("floor: the same table in a plain loop", Budget::PlainLoop,
+                   [&] { drawPlainTable(bench.pdfPath(), bench.lastReport().rows, columns); });
+    });
+    bench.inForm("ledra3_markmidtermfinal");
+}
+
+void totals(Bench& bench)
+{
+    bench.inForm("ledra3_marktotal", [&](QDialog& form) {
+        fillEveryRow(bench, form, "กลางภาค");
+        bench.timeClick("totals: sum and grade", form, "CmdSUM");
+        bench.timeClick("totals: save every row", form, "CmdSave");
+    });
+}
+
+} // namespace
+
+void workThroughTheTerm(Bench& bench)
+{
+    unitMarks(bench);
+    totals(bench);
+}
+
+} // namespace quillery::bench
