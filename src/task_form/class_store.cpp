@@ -85,9 +85,19 @@ Pupil pupilOf(const Row& row)
             .Counter2 = linked ? row.value("Counter2") : QVariant()};
 }
 
+QString transcriptUpdate(const QStringList& columns)
+{
+    return stampedUpdate("TRANSCRIPTS", columns, {"ID", "Code", "TeacCode", "Counter"});
+}
+
+QString transcript2Update(const QStringList& columns)
+{
+    return stampedUpdate("TRANSCRIPTS2", columns, {"ID", "Code", "Counter", "Counter2"});
+}
+
 RowWriter transcriptWriter(Connection& connection, const RecordKey& key, const QStringList& columns)
 {
-    const QString statement = stampedUpdate("TRANSCRIPTS", columns, {"ID", "Code", "TeacCode", "Counter"});
+    const QString statement = transcriptUpdate(columns);
     return [&connection, key, statement](const Pupil& pupil, const QVariantList& values, const QString& stamp) {
         return connection.update(statement,
                                  values + QVariantList{stamp, pupil.ID, key.code, key.teacher, pupil.ACounter});
@@ -96,7 +106,7 @@ RowWriter transcriptWriter(Connection& connection, const RecordKey& key, const Q
 
 RowWriter transcript2Writer(Connection& connection, const RecordKey& key, const QStringList& columns)
 {
-    const QString statement = stampedUpdate("TRANSCRIPTS2", columns, {"ID", "Code", "Counter", "Counter2"});
+    const QString statement = transcript2Update(columns);
     return [&connection, key, statement](const Pupil& pupil, const QVariantList& values, const QString& stamp) {
         return connection.update(statement,
                                  values + QVariantList{stamp, pupil.ID, key.code, pupil.BCounter, pupil.Counter2});

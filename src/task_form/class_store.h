@@ -46,6 +46,10 @@ Pupil pupilOf(const Row& row);
 /// Writes one pupil's values and the time stamp. A pupil whose row is gone is a failure.
 using RowWriter = std::function<Status(const Pupil& pupil, const QVariantList& values, const QString& stamp)>;
 
+/// The statements of the two writers below.
+QString transcriptUpdate(const QStringList& columns);
+QString transcript2Update(const QStringList& columns);
+
 /// Writes into `columns` of `TRANSCRIPTS`.
 RowWriter transcriptWriter(Connection& connection, const RecordKey& key, const QStringList& columns);
 /// Writes into `columns` of `TRANSCRIPTS2`.

@@ -113,6 +113,7 @@ void FillPanel::dismiss()
     hide();
     if (m_grid)
         m_grid->pupils().setTickable(false);
+    emit dismissed();
 }
 
 const FillTarget* FillPanel::target() const

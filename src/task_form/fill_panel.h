@@ -53,6 +53,7 @@ public:
 signals:
     /// The panel is about to open; there is still time to set other targets.
     void opening();
+    void dismissed();
 
 protected:
     /// `valueBox` becomes the panel's own.

@@ -12,7 +12,7 @@ namespace {
 bool isPresent(Form& form, const Result<Table>& feed, const Message& failed, const Message& empty)
 {
     if (!feed)
-        form.closeWith(failed);
+        form.closeWith(failed.with(feed.error().statement));
     else if (feed->isEmpty())
         form.tell(empty);
     return feed && !feed->isEmpty();
@@ -42,7 +42,7 @@ void printList(Form& form, const ListPrint& list)
 
     if (list.withTeacher) {
         const auto teacher = readTeacher(form.connection(), key.teacher);
-        if (!isPresent(form, teacher, task_messages::teachersFail, task_messages::noTeacherRecord))
+        if (!isPresent(form, teacher, task_messages::teachersFail, list.messages.noTeacher))
             return;
         report.cursors["bTc"] = *teacher;
     }

@@ -11,10 +11,12 @@ namespace quillery {
 class Form;
 
 struct ListMessages {
+    /// %1: the statement.
     Message subjectFail = task_messages::subjectsTableFail;
     Message noSubject = task_messages::noSubjectRecord;
     Message pupilsFail = task_messages::transcriptsFail;
     Message noPupils = task_messages::noTranscriptRecord;
+    Message noTeacher = task_messages::noTeacherRecord;
 };
 
 /// One printed class list. It shows what is stored, never what is typed and unsaved.

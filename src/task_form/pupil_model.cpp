@@ -149,6 +149,8 @@ QColor PupilModel::colourAt(const PupilRow& row, int section) const
         return grid_palette::kOpen;
     if (changed)
         return grid_palette::kChangedValue;
+    if (m_columns[*column].colour.isValid())
+        return m_columns[*column].colour;
     return m_columns[*column].usable ? grid_palette::kUnchanged : grid_palette::kUnusable;
 }
 

@@ -30,6 +30,7 @@ struct ValueColumn {
     EntryRule rule;
     Access access = Access::Locked;
     bool highlighted = false; ///< In the colour of the column that is being filled.
+    QColor colour;            ///< When valid, it stands for the usual colour of a usable or an unusable column.
 };
 
 /// The rows of a task form's grid (`ChRg`): tick, ID, name, room and seat, then the form's value columns, then the
