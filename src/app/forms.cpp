@@ -3,6 +3,8 @@
 #include "marks/part_marks_form.h"
 #include "marks/totals_form.h"
 #include "platform/error_guard.h"
+#include "ratings/literacy_form.h"
+#include "ratings/quality_form.h"
 #include "session/school_form.h"
 
 #include <functional>
@@ -36,10 +38,10 @@ std::map<QString, Opener> openers()
         {"ledra2_marktotal", form<marks::TotalsForm>(marks::totalsVariant("ledra2_marktotal"))},
 
         // Ratings
-        {"ledra3_markquality", nullptr},
-        {"ledra2_markquality", nullptr},
-        {"ledra3_markliterature", nullptr},
-        {"ledra2_markliterature", nullptr},
+        {"ledra3_markquality", form<ratings::QualityForm>(ratings::Generation::Current)},
+        {"ledra2_markquality", form<ratings::QualityForm>(ratings::Generation::Earlier)},
+        {"ledra3_markliterature", form<ratings::LiteracyForm>(ratings::Generation::Current)},
+        {"ledra2_markliterature", form<ratings::LiteracyForm>(ratings::Generation::Earlier)},
 
         // Attendance
         {"ledra3_absent", nullptr},
