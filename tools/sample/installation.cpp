@@ -29,17 +29,8 @@ Status showPanels(const QString& folder)
     return replaceFile(path, settings->replace("show_panels = false", "show_panels = true"));
 }
 
-Status writePicturesAndSounds(const QDir& program, const QDir& records, const QString& teacher)
+Status writeFiles(std::initializer_list<std::pair<QString, QByteArray>> files)
 {
-    const std::pair<QString, QByteArray> files[] = {
-        {program.filePath("TC000.JPG"), portrait(Sitter::Nobody)},
-        {program.filePath("id00000.jpg"), portrait(Sitter::Nobody)},
-        {program.filePath("oops.jpg"), portrait(Sitter::Nobody)},
-        {program.filePath("SCHLLOGO.JPG"), schoolBadge()},
-        {records.filePath("TC" + teacher + ".jpg"), portrait(Sitter::Teacher)},
-        {program.filePath("type.wav"), struckNotes({1320, 2090}, 45)},
-        {program.filePath("chord.wav"), struckNotes({523.25, 659.26, 783.99}, 900)},
-    };
     for (const auto& [path, bytes] : files) {
         if (const auto written = replaceFile(path, bytes); !written)
             return written;
@@ -76,6 +67,18 @@ Result<QString> makeRecords(const QDir& program, const QDir& records, const Reco
 
 } // namespace
 
+Status writeProgramMedia(const QString& folder)
+{
+    const QDir program(folder);
+    return writeFiles({
+        {program.filePath("TC000.JPG"), portrait(Sitter::Nobody)},
+        {program.filePath("id00000.jpg"), portrait(Sitter::Nobody)},
+        {program.filePath("oops.jpg"), portrait(Sitter::Nobody)},
+        {program.filePath("type.wav"), struckNotes({1320, 2090}, 45)},
+        {program.filePath("chord.wav"), struckNotes({523.25, 659.26, 783.99}, 900)},
+    });
+}
+
 Result<QString> makeInstallation(const QString& folder, int pupils)
 {
     const QDir program(folder);
@@ -92,7 +95,9 @@ Result<QString> makeInstallation(const QString& folder, int pupils)
                                 .filled = true,
                                 .photos = true};
     for (const Status& step :
-         {installResources(folder), showPanels(folder), writePicturesAndSounds(program, records, options.key().teacher),
+         {installResources(folder), showPanels(folder), writeProgramMedia(folder),
+          writeFiles({{program.filePath("SCHLLOGO.JPG"), schoolBadge()},
+                      {records.filePath("TC" + options.key().teacher + ".jpg"), portrait(Sitter::Teacher)}}),
           writeTextFiles(program, programTextFiles(options)), writeTextFiles(records, recordTextFiles(options)),
           Writer::create(program.filePath("quillerys.accdb"), createMarkCopyTable)}) {
         if (!step)
