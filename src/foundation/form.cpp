@@ -67,6 +67,9 @@ void Form::setFrameless(QSize size, QColor background)
     m_background = background;
     setWindowFlag(Qt::FramelessWindowHint);
     setFixedSize(size);
+    // A dialog that places itself allows for a title bar.
+    const QRect area = parentWidget() ? parentWidget()->window()->geometry() : screen()->geometry();
+    move(area.center() - rect().center());
 }
 
 void Form::coverMainWindow(QSize size, QColor background)

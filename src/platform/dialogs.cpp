@@ -56,6 +56,16 @@ QMessageBox::Icon iconOf(Icon icon)
     return QMessageBox::NoIcon;
 }
 
+/// Hands the keyboard to `dialog` and back to its opener, which a bare desktop does not do by itself.
+int execute(QDialog& dialog)
+{
+    QTimer::singleShot(0, &dialog, &QWidget::activateWindow);
+    const int result = dialog.exec();
+    if (QWidget* opener = dialog.parentWidget(); opener && opener->isVisible())
+        opener->activateWindow();
+    return result;
+}
+
 /// Runs `dialog`; false when the time ran out before an answer.
 bool answeredInTime(QDialog& dialog, int timeoutMs)
 {
@@ -68,7 +78,7 @@ bool answeredInTime(QDialog& dialog, int timeoutMs)
     });
     if (timeoutMs > 0)
         timer.start(timeoutMs);
-    dialog.exec();
+    execute(dialog);
     return !timedOut;
 }
 
@@ -133,14 +143,14 @@ std::optional<QString> Dialogs::pickFile(QWidget* parent, const FileRequest& req
     if (!request.acceptLabel.isEmpty())
         dialog.setLabelText(QFileDialog::Accept, request.acceptLabel);
 
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    if (execute(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     return QDir::toNativeSeparators(dialog.selectedFiles().constFirst());
 }
 
 int Dialogs::modal(QDialog& form)
 {
-    return form.exec();
+    return execute(form);
 }
 
 Dialogs& Dialogs::current()

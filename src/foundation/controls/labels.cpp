@@ -25,4 +25,11 @@ QLabel* makeHeading(const QString& text, const QString& name)
     return makeLabel(name, text, theme::Text::Strong, theme::kBrand);
 }
 
+QLabel* wrapping(QLabel* label)
+{
+    label->setWordWrap(true);
+    label->setMinimumWidth(1);
+    return label;
+}
+
 } // namespace quillery

@@ -16,4 +16,7 @@ QLabel* makeCaption(const QString& text, const QString& name = {});
 /// The heading of a card or of a group on it.
 QLabel* makeHeading(const QString& text, const QString& name = {});
 
+/// Makes `label` wrap instead of widening its form, for a name or a path that can be of any length.
+QLabel* wrapping(QLabel* label);
+
 } // namespace quillery
