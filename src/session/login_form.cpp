@@ -42,15 +42,6 @@ QLineEdit* makeDisabledBox(const QString& name)
     return box;
 }
 
-/// A label whose text comes from outside, and so must wrap instead of widening the form.
-QLabel* makeLine(const QString& name, const QString& text, theme::Text type, QColor colour)
-{
-    QLabel* label = makeLabel(name, text, type, colour);
-    label->setWordWrap(true);
-    label->setMinimumWidth(1);
-    return label;
-}
-
 QLayout* afterIcon(const QString& icon, QLabel* line)
 {
     auto* picture = new QLabel;
@@ -122,12 +113,14 @@ QWidget* LoginForm::buildBanner()
 
 QWidget* LoginForm::buildCard()
 {
-    m_title = makeLine("lblTitle", "Quillerys Program [" + session().EDBE + ']', theme::Text::Title, theme::kBrand);
-    m_pathLine = makeLine("TxtFullFileName", "?", theme::Text::Small, theme::kInkSoft);
-    m_teacherLine = makeLine("Label1", "?", theme::Text::Strong, theme::kInk);
-    m_subjectLine = makeLine("Label2", "?", theme::Text::Strong, theme::kInk);
+    m_title = wrapping(
+        makeLabel("lblTitle", "Quillerys Program [" + session().EDBE + ']', theme::Text::Title, theme::kBrand));
+    m_pathLine = wrapping(makeLabel("TxtFullFileName", "?", theme::Text::Small, theme::kInkSoft));
+    m_teacherLine = wrapping(makeLabel("Label1", "?", theme::Text::Strong));
+    m_subjectLine = wrapping(makeLabel("Label2", "?", theme::Text::Strong));
     m_passwordCaption = makeCaption("รหัสผ่าน", "Label18");
-    m_warning = makeLine("LblPW", ".", theme::Text::Body, theme::kCard);
+    // Its resting dot is drawn in the colour of the card.
+    m_warning = wrapping(makeLabel("LblPW", ".", theme::Text::Body, theme::kCard));
 
     auto* card = new QWidget;
     auto* layout = new QVBoxLayout(card);
@@ -214,7 +207,7 @@ void LoginForm::done(int result)
 
 void LoginForm::keyPressEvent(QKeyEvent* event)
 {
-    if (m_password->hasFocus() && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter))
+    if (focusWidget() == m_password && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter))
         m_startButton->click();
     else
         Form::keyPressEvent(event);

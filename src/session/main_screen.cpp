@@ -38,14 +38,6 @@ QLabel* makeDisplayLine(const QString& name, const QString& text, int pixelSize,
     return label;
 }
 
-/// Names and paths can be of any length; they wrap instead of widening the window.
-QLabel* wrapping(QLabel* label)
-{
-    label->setWordWrap(true);
-    label->setMinimumWidth(1);
-    return label;
-}
-
 template <typename Control>
 Control* hiddenOn(QWidget* parent, Control* control)
 {
@@ -143,7 +135,7 @@ QWidget* MainScreen::buildRecordCard()
     layout->addWidget(m_picture, 0, Qt::AlignCenter);
     layout->addSpacing(20);
     addLine(makeDisplayLine("lblStatus1", "รหัสวิชา " + subject, 28, theme::kBrand));
-    addLine(makeLabel("lblStatus", teacherLine, theme::Text::Title));
+    addLine(makeLabel("lblStatus", teacherLine, isEnglish() ? theme::Text::Heading : theme::Text::Title));
     layout->addStretch();
     addLine(makeLabel("lblStatus2", m_session.mainScreenFile, theme::Text::Small, theme::kInkSoft));
     return card;

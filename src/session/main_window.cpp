@@ -33,6 +33,8 @@ MainScreen& MainWindow::openMainScreen(OpenForm openForm)
     setWindowTitle(m_session.ProgName);
     setCentralWidget(mainScreen);
     setMenuBar(makeMenuBar(*mainScreen));
+    // Not on a panel button: a second Enter after the password would press it.
+    mainScreen->show();
     mainScreen->setFocus();
     return *mainScreen;
 }

@@ -129,12 +129,14 @@ QMenuBar* makeOlderMenuBar(MainScreen& screen)
 
 QMenu* popUpOlderMenu(MainScreen& screen)
 {
-    auto* menu = new QMenu(&screen);
-    menu->setObjectName("menu1");
-    menu->setAttribute(Qt::WA_DeleteOnClose);
-    for (const Entry& entry : olderEntries())
-        addEntry(*menu, entry, screen);
-    menu->actions().constFirst()->setText("Xรหัสวิชา");
+    auto* menu = screen.findChild<QMenu*>("menu1");
+    if (!menu) {
+        menu = new QMenu(&screen);
+        menu->setObjectName("menu1");
+        for (const Entry& entry : olderEntries())
+            addEntry(*menu, entry, screen);
+        menu->actions().constFirst()->setText("Xรหัสวิชา");
+    }
     menu->popup(QCursor::pos());
     return menu;
 }

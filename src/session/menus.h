@@ -12,7 +12,7 @@ QMenuBar* makeMenuBar(MainScreen& screen);
 
 /// `menu2`, the menu bar of the earlier generation of forms. The caller owns it.
 QMenuBar* makeOlderMenuBar(MainScreen& screen);
-/// `menu1`: the same entries, opened at the pointer. It deletes itself when it has closed.
+/// `menu1`: the same entries, opened at the pointer. The screen owns it.
 QMenu* popUpOlderMenu(MainScreen& screen);
 
 } // namespace quillery::session

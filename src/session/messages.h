@@ -30,6 +30,9 @@ inline const Message schoolReadFail{"ไม่สามารถอ่านข�
 inline const Message schoolSaveFail{"ผิดพลาด %1 : %2\r\nโปรดตรวจสอบ แก้ไข และลองพยายามบันทึกใหม่",
                                     "[%3] บันทึกข้อมูลโรงเรียนล้มเหลว", Icon::Warning};
 
+// The photo viewer.
+inline const Message notAPicture{"แฟ้ม %1 ไม่ใช่ภาพที่เปิดได้ ภาพเดิมจึงยังอยู่", "Picture Fail"};
+
 // Repair.
 inline const Message nothingToRepair = titled(record_messages::notInstalled, "%2.DataBase Not Found ?");
 inline const Message repairNotConfirmed{"รหัสผ่านงานย่อยของท่านไม่ถูกต้อง !\r\nภารกิจงานย่อยนี้ถูกยกเลิก...", "Crazy User",

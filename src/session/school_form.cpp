@@ -143,7 +143,9 @@ QWidget* SchoolForm::buildCard(const QString& heading, std::span<const Field> fi
     grid->setColumnMinimumWidth(0, kCaptionWidth);
     grid->setColumnStretch(1, 4);
     grid->setColumnStretch(3, 3);
-    grid->addWidget(makeHeading(heading), 0, 0, 1, 4);
+    QLabel* title = makeHeading(heading);
+    title->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    grid->addWidget(title, 0, 0, 1, 4);
 
     int place = 2;
     for (const Field& field : fields) {

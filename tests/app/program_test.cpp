@@ -62,6 +62,8 @@ TEST_F(StartUp, ATeacherLogsInAndCorrectsTheSchoolOnEitherEngine)
             };
         ASSERT_TRUE(start());
 
+        showAndActivate(program->window());
+        type("\n"); // one Enter too many after the password presses nothing
         EXPECT_EQ(recordStem(state.key()), "ค21101#312567#1#101");
         EXPECT_EQ(state.EngLishHeader, session.EngLishHeader);
         EXPECT_EQ(state.QL_Title, session.QL_Title);
