@@ -101,7 +101,7 @@ private:
         label->setTextFormat(Qt::PlainText);
         label->setAttribute(Qt::WA_TransparentForMouseEvents);
         label->setFrameShape(QFrame::Box);
-        label->setContentsMargins(14, 6, 14, 6);
+        label->setMargin(kMargin / 2);
         label->setAutoFillBackground(true);
         label->setBackgroundRole(QPalette::ToolTipBase);
         label->setForegroundRole(QPalette::ToolTipText);
