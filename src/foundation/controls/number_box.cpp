@@ -44,7 +44,7 @@ void NumberBox::stepBy(int steps)
 {
     // Below 0 lies "absent", which is typed and never stepped into.
     const qint64 start = value().value_or(0);
-    const qint64 stepped = std::max(start + steps, std::min<qint64>(start, 0));
+    const qint64 stepped = std::max(start + qint64{steps} * m_step, std::min<qint64>(start, 0));
     if (QString::number(stepped).size() <= m_width)
         setValue(static_cast<int>(stepped));
     selectAll();

@@ -18,6 +18,8 @@ public:
     /// Always what the box shows, also in the middle of typing.
     std::optional<int> value() const;
     void setValue(std::optional<int> value);
+    /// What one arrow adds or takes.
+    void setStep(int step) { m_step = step; }
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return sizeHint(); }
@@ -34,6 +36,7 @@ protected:
 
 private:
     int m_width;
+    int m_step = 1;
 };
 
 } // namespace quillery
