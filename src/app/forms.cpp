@@ -6,6 +6,7 @@
 #include "ratings/literacy_form.h"
 #include "ratings/quality_form.h"
 #include "session/school_form.h"
+#include "subject_register/register_form.h"
 
 #include <functional>
 #include <map>
@@ -49,7 +50,8 @@ std::map<QString, Opener> openers()
         {"ledra_absentsum", nullptr},
 
         // The subject register, on the session's subject
-        {"ledra2_curriculumn", nullptr},
+        {"ledra2_curriculumn",
+         form<subject_register::RegisterForm>(subject_register::registerVariant("ledra2_curriculumn"))},
 
         // Reports
         {"ledra3_report", nullptr},

@@ -6,6 +6,7 @@
 #include "platform/status_popup.h"
 
 #include <QBuffer>
+#include <QTabWidget>
 
 namespace quillery::test {
 namespace {
@@ -250,6 +251,24 @@ TEST_F(PartMarks, AfterTheRegisterThePartIsReloadedOrDroppedWhenItIsGone)
         EXPECT_EQ(textOf(form, "lblUnit"), "-");
         EXPECT_THAT(gridColumn(form, Id), IsEmpty());
         EXPECT_TRUE(find(form, "aUnit").isEnabled());
+    });
+}
+
+TEST_F(PartMarks, ASchemeSavedInTheRegisterShowsAtOnce)
+{
+    inUnit(kUnit2, [&](QDialog& form) {
+        dialogs.inForm("ledra3_curriculumn", [](QDialog& subject) {
+            auto& pages = find<QTabWidget>(subject, "Pages");
+            pages.setCurrentIndex(1);
+            typeInto(subject, "UM02", "25");
+            pages.setCurrentIndex(2);
+            typeInto(subject, "UM02_4", "8");
+            click(subject, "cmdeditsave");
+            click(subject, "Rbutton1");
+        });
+        click(form, "Command21");
+        EXPECT_THAT(dialogs.takeTitles(), ElementsAre("Save Success..."));
+        EXPECT_THAT(gridHeaders(form, Sub1, Total), ElementsAre("5", "5", "5", "8", "0", "25"));
     });
 }
 

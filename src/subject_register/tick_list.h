@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QWidget>
+
+#include <functional>
+
+class QLabel;
+class QTableWidget;
+
+namespace quillery::subject_register {
+
+/// A list of codes to tick, laid over a page. The rest of the form stays usable while it is open.
+class TickList : public QWidget {
+    Q_OBJECT
+
+public:
+    struct Column {
+        QString header;
+        int width = 0; ///< 0: what the others leave.
+        bool editable = false;
+    };
+
+    struct Entry {
+        bool ticked;
+        QStringList cells; ///< One for each column; those missing are empty.
+    };
+
+    /// One use of the list.
+    struct Task {
+        QString title;
+        std::vector<Entry> entries;
+        QWidget* box; ///< Gets the focus when the list closes.
+        /// Is handed the cells of the ticked entries, on OK.
+        std::function<void(const QList<QStringList>&)> take;
+    };
+
+    /// `columns` follow the column of ticks.
+    TickList(const QString& name, QList<Column> columns, QWidget* page);
+
+    /// Replaces the task that is running, if one is.
+    void open(Task task, const QRect& place);
+    bool isOpen() const { return !isHidden(); }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void buildGrid();
+    QLayout* makeButtons();
+    void showEntry(int row, const Entry& entry);
+    void tickAll(Qt::CheckState state);
+    QList<QStringList> tickedCells() const;
+    void confirm();
+    void finish();
+
+    QList<Column> m_columns;
+    Task m_task{};
+    QLabel* m_title;
+    QTableWidget* m_grid;
+};
+
+} // namespace quillery::subject_register
