@@ -8,8 +8,6 @@ namespace {
 
 using Kind = QualityColumn::Kind;
 
-constexpr std::array<int, kCharacteristicCount> kSubItemCounts{4, 2, 1, 2, 2, 2, 3, 2};
-
 std::array<std::vector<QualityColumn>, kPageCount> makePages()
 {
     std::array<std::vector<QualityColumn>, kPageCount> pages;

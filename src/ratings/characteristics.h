@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/rated_items.h"
 #include "platform/table.h"
 #include "task_form/pupil_row.h"
 
@@ -9,8 +10,6 @@
 // The eight desired characteristics. Each is rated by its sub-items, which give its level; the levels give the
 // overall level. `subject` is always the row that `readQualityScheme` gives.
 namespace quillery::ratings {
-
-inline constexpr int kCharacteristicCount = 8;
 
 /// Characteristics 1 to 4 stand on the first page, the others and the overall level on the second.
 inline constexpr int kPageCount = 2;

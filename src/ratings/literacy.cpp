@@ -14,7 +14,7 @@ bool LiteracyScheme::hasItems() const
 QString literacyLevel(const PupilRow& row, const LiteracyScheme& scheme)
 {
     QStringList ratings;
-    for (int item = 0; item < kItemCount; ++item) {
+    for (int item = 0; item < kLiteracyItemCount; ++item) {
         if (scheme.isAssessed(item))
             ratings << row.valueToSave(item).text();
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/rated_items.h"
 #include "task_form/pupil_row.h"
 
 #include <array>
@@ -7,13 +8,12 @@
 // Reading, thinking, analysing and writing: five items, which give the overall level.
 namespace quillery::ratings {
 
-inline constexpr int kItemCount = 5;
 /// The grid's value columns are the items, then this one.
-inline constexpr int kOverallColumn = kItemCount;
+inline constexpr int kOverallColumn = kLiteracyItemCount;
 
 /// Which items the subject uses, from its flags `LS1` to `LS5`.
 struct LiteracyScheme {
-    std::array<int, kItemCount> flags{};
+    std::array<int, kLiteracyItemCount> flags{};
 
     bool isUsable(int item) const { return flags.at(item) > 0; }
     bool isAssessed(int item) const { return flags.at(item) == 1; }

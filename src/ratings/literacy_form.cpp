@@ -19,7 +19,7 @@ namespace {
 std::vector<ValueColumn> gridColumns(const LiteracyScheme& scheme)
 {
     std::vector<ValueColumn> columns;
-    for (int item = 0; item < kItemCount; ++item) {
+    for (int item = 0; item < kLiteracyItemCount; ++item) {
         const QString number = QString::number(item + 1);
         columns.push_back({"UM" + number, "อ" + number, scheme.isUsable(item), ratingRule()});
     }
@@ -32,7 +32,7 @@ std::vector<FillTarget> fillTargets(const LiteracyScheme& scheme)
     if (!scheme.hasItems())
         return {{"หน่วยรวม", kOverallColumn}};
     std::vector<FillTarget> targets;
-    for (int item = 0; item < kItemCount; ++item) {
+    for (int item = 0; item < kLiteracyItemCount; ++item) {
         if (scheme.isUsable(item))
             targets.push_back({"หน่วยที่ " + QString::number(item + 1), item});
     }
@@ -55,9 +55,9 @@ void LiteracyForm::buildWorkArea()
 
     auto* strip = new ColumnStrip(m_grid, 2);
     strip->placeLeading(makeListHeading());
-    m_columnLock = new ColumnLock(
-        m_grid, strip,
-        {.captions = QStringList(kItemCount), .computed = {{.request = {.caption = "?", .toolTip = "ขอกรอกช่องรวม"}}}});
+    m_columnLock = new ColumnLock(m_grid, strip,
+                                  {.captions = QStringList(kLiteracyItemCount),
+                                   .computed = {{.request = {.caption = "?", .toolTip = "ขอกรอกช่องรวม"}}}});
     m_fillPanel = new RatingFillPanel({});
 
     workArea().addWidget(strip);

@@ -17,7 +17,7 @@ ListPrint resultsList(const QString& layout)
         QStringList{"SubjectHours", "LectureHours", "AbsentHours", "UnitMark", "MidtermMark", "FinalMark", "TotalMark"}
         + numbered("QM", kCharacteristicCount);
     const QStringList ofSubject =
-        QStringList{"SubjCode", "xContent"} + numbered("QS", kCharacteristicCount) + numbered("LM", kItemCount);
+        QStringList{"SubjCode", "xContent"} + numbered("QS", kCharacteristicCount) + numbered("LM", kLiteracyItemCount);
     const QStringList ofPupil{"Grade", "Exam_Grade", "Repeat_Grade", "QGrade"};
     return {.layout = layout,
             .subjectColumns = selected("SUBJECTS", shared + ofSubject),
@@ -27,7 +27,7 @@ ListPrint resultsList(const QString& layout)
 ListPrint levelsList(const QString& layout, const ListMessages& messages = {})
 {
     ListPrint list = resultsList(layout);
-    list.pupils.columns << selected("TRANSCRIPTS", numbered("LM", kItemCount) << "LGrade");
+    list.pupils.columns << selected("TRANSCRIPTS", numbered("LM", kLiteracyItemCount) << "LGrade");
     list.messages = messages;
     return list;
 }
@@ -44,15 +44,15 @@ ListPrint subItemsList(const QString& layout)
 /// The literacy ratings of every teacher's pupils, under the names that the lists of unit marks use.
 ListPrint itemsList(const QString& layout, bool withTeacher)
 {
-    const QStringList items = numbered("LM", kItemCount);
+    const QStringList items = numbered("LM", kLiteracyItemCount);
     ListPrint list{.layout = layout,
-                   .subjectColumns = selected("SUBJECTS", items + numbered("LS", kItemCount))
+                   .subjectColumns = selected("SUBJECTS", items + numbered("LS", kLiteracyItemCount))
                                      << Selected{"SUBJECTS2", "Code", "Code2"},
                    .pupils = {.everyTeacher = true},
                    .withTeacher = withTeacher,
                    .messages = {.noTeacher = messages::noTeacherRecord}};
     const QStringList names = subPartColumns("UMYY");
-    for (int item = 0; item < kItemCount; ++item)
+    for (int item = 0; item < kLiteracyItemCount; ++item)
         list.pupils.columns << Selected{"TRANSCRIPTS", items[item], names[item]};
     list.pupils.columns << Selected{"TRANSCRIPTS", "LGrade", "UMYY"} << Selected{"TRANSCRIPTS", "LGrade", "UMQQ"};
 

@@ -82,13 +82,13 @@ Result<QualityPages> readQualityRatings(Connection& connection, const FieldCiphe
 
 Result<LiteracyScheme> readLiteracyScheme(Connection& connection, const QString& code)
 {
-    const QStringList flags = numbered("LS", kItemCount);
+    const QStringList flags = numbered("LS", kLiteracyItemCount);
     const auto aSj = readSubjectColumns(connection, code, selected("SUBJECTS", flags));
     if (!aSj)
         return aSj.error();
 
     LiteracyScheme scheme;
-    for (int item = 0; item < kItemCount && !aSj->isEmpty(); ++item)
+    for (int item = 0; item < kLiteracyItemCount && !aSj->isEmpty(); ++item)
         scheme.flags[item] = (*aSj)[0].integer(flags[item]).value_or(0);
     return scheme;
 }
@@ -96,7 +96,7 @@ Result<LiteracyScheme> readLiteracyScheme(Connection& connection, const QString&
 Result<std::vector<PupilRow>> readLiteracyRatings(Connection& connection, const FieldCipher& cipher,
                                                   const RecordKey& key)
 {
-    const QStringList columns = numbered("LM", kItemCount) << "LGrade";
+    const QStringList columns = numbered("LM", kLiteracyItemCount) << "LGrade";
     const auto pupils = readClass(connection, cipher, key, {.columns = selected("TRANSCRIPTS", columns)});
     if (!pupils)
         return pupils.error();
@@ -108,7 +108,7 @@ std::vector<SaveStep> literacySaveSteps(Connection& connection, const RecordKey&
     return {
         {{kOverallColumn}, ratingWriter(connection, key, {"LGrade"}), "OK1", "Fail1", task_messages::firstWriteFail},
         {{0, 1, 2, 3, 4},
-         ratingWriter(connection, key, numbered("LM", kItemCount)),
+         ratingWriter(connection, key, numbered("LM", kLiteracyItemCount)),
          "OK2",
          "Fail2",
          task_messages::secondWriteFail}};

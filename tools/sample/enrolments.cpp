@@ -118,7 +118,7 @@ void TermWork::addRatings()
     transcript["QGrade"] = Mode51(levels);
 
     levels.clear();
-    for (int item = 1; item <= kLiteracyItems; ++item) {
+    for (int item = 1; item <= kLiteracyItemCount; ++item) {
         levels << rating();
         transcript["LM" + QString::number(item)] = levels.last();
     }

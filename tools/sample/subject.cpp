@@ -97,12 +97,12 @@ void addRatings(SubjectRows& rows)
     }
     rows.subject["QualityMark"] = item * kTopRating;
 
-    for (item = 1; item <= kLiteracyItems; ++item) {
+    for (item = 1; item <= kLiteracyItemCount; ++item) {
         const QString number = QString::number(item);
         rows.add({"LM" + number, kTopRating, {}});
         rows.subject["LS" + number] = 1;
     }
-    rows.subject["LiteratureMark"] = kLiteracyItems * kTopRating;
+    rows.subject["LiteratureMark"] = kLiteracyItemCount * kTopRating;
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/rated_items.h"
 #include "sample/options.h"
 #include "sample/writer.h"
 
@@ -29,9 +30,6 @@ inline const Part kTotal{"TotalMark", 100, {}};
 inline const Part kPreTest{"PreTest", 20, {}};
 inline const Part kPostTest{"PostTest", 20, {}};
 
-/// How many sub-items each of the desired characteristics has.
-inline constexpr std::array kSubItemCounts{4, 2, 1, 2, 2, 2, 3, 2};
-inline constexpr int kLiteracyItems = 5;
 inline constexpr int kTermHours = 60;
 
 void writeSubject(Writer& writer, const RecordOptions& options);
