@@ -5,6 +5,7 @@
 #include "platform/error_guard.h"
 #include "ratings/literacy_form.h"
 #include "ratings/quality_form.h"
+#include "screening/screening.h"
 #include "session/school_form.h"
 #include "subject_register/register_form.h"
 
@@ -64,8 +65,8 @@ std::map<QString, Opener> openers()
         {"ledra3_server", nullptr},
 
         // Screening: each first sees to it that the record has its table
-        {"admin_sdq2544", nullptr},
-        {"admin_eq2544", nullptr},
+        {"admin_sdq2544", screening::openSdq},
+        {"admin_eq2544", screening::openEq},
 
         // The school
         {"ledra_schoolinfo", form<session::SchoolForm>()},

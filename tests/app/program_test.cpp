@@ -41,6 +41,19 @@ protected:
         program = Program::inFolder(programFolder(), std::move(forms));
     }
 
+    void startWithPanels(bool throughOdbc)
+    {
+        restart();
+        Session& state = program->session();
+        state.settings.set("main_screen", "show_panels", "true");
+        if (throughOdbc)
+            state.connector = [this](const QString& path, const QString&) {
+                return openThroughOdbc(path, programFolder());
+            };
+        ASSERT_TRUE(start());
+        showAndActivate(program->window());
+    }
+
     void expectEnded()
     {
         EXPECT_TRUE(program->session().isShutDown);
@@ -53,16 +66,8 @@ protected:
 TEST_F(StartUp, ATeacherLogsInAndCorrectsTheSchoolOnEitherEngine)
 {
     for (const bool throughOdbc : {false, true}) {
-        restart();
+        ASSERT_NO_FATAL_FAILURE(startWithPanels(throughOdbc));
         Session& state = program->session();
-        state.settings.set("main_screen", "show_panels", "true");
-        if (throughOdbc)
-            state.connector = [this](const QString& path, const QString&) {
-                return openThroughOdbc(path, programFolder());
-            };
-        ASSERT_TRUE(start());
-
-        showAndActivate(program->window());
         type("\n"); // one Enter too many after the password presses nothing
         EXPECT_EQ(recordStem(state.key()), "ค21101#312567#1#101");
         EXPECT_EQ(state.EngLishHeader, session.EngLishHeader);
@@ -82,6 +87,28 @@ TEST_F(StartUp, ATeacherLogsInAndCorrectsTheSchoolOnEitherEngine)
         EXPECT_TRUE(textOf(program->window(), "Label1").contains("อำเภอ" + district));
         EXPECT_EQ(state.QL_TeacName, session.QL_TeacName);
         EXPECT_TRUE(dialogs.takeTitles().isEmpty());
+    }
+}
+
+TEST_F(StartUp, TheToolsPanelMakesTheScreeningTablesOnEitherEngine)
+{
+    for (const bool throughOdbc : {false, true}) {
+        ASSERT_NO_FATAL_FAILURE(startWithPanels(throughOdbc));
+        click(find(program->window(), "Container_LedraII"), "Cmd8");
+
+        for (const QString form : {"admin_sdq2544", "admin_eq2544"}) {
+            dialogs.inForm(form, [](QDialog& screening) {
+                type("3");
+                click(screening, "Gbutton1");
+            });
+        }
+        for (const QString button : {"CmdSDQ", "CmdSDQ", "CmdEQ"})
+            click(program->window(), button);
+        EXPECT_EQ(storedValue("SELECT SMean1 FROM SDQ WHERE SSide1 = 2"), "ปกติ");
+        EXPECT_EQ(storedValue("SELECT ID FROM EQ WHERE EQ1_A = 3"), "00101");
+        EXPECT_TRUE(dialogs.takeTitles().isEmpty());
+        dropTable("SDQ");
+        dropTable("EQ");
     }
 }
 

@@ -1,0 +1,188 @@
+#include "screening/eq_form.h"
+
+#include "foundation/controls/actions.h"
+#include "foundation/controls/chooser.h"
+#include "foundation/controls/labels.h"
+#include "foundation/text.h"
+#include "screening/eq_prints.h"
+#include "screening/eq_summary_page.h"
+#include "screening/messages.h"
+#include "screening/question_page.h"
+#include "screening/screening_store.h"
+
+#include <QTabWidget>
+
+#include <algorithm>
+
+namespace quillery::screening {
+
+namespace {
+
+const ScreeningTexts kTexts{.formName = "admin_eq2544",
+                            .title = "แบบประเมินความฉลาดทางอารมณ์ [EQ]",
+                            .legendName = "Standardlabel3",
+                            .legend = "1=ไม่จริง  2=จริงบางครั้ง  3=ค่อนข้างจริง  4=จริงมาก",
+                            .timesCaption = "การประเมิน",
+                            .times = kMeasurementNames};
+
+constexpr int kItemsPerPage = 15;
+constexpr const char* kItemPageCaptions[] = {"แบบสอบถาม 1-15", "แบบสอบถาม 16-30", "แบบสอบถาม 31-45", "แบบสอบถาม 46-52"};
+
+} // namespace
+
+EqForm::EqForm(Session& session, QWidget* parent)
+    : ScreeningForm(eqTable(), kTexts, session, parent), m_status(new QLineEdit)
+{
+    m_status->setObjectName("xStatus");
+    m_status->setReadOnly(true);
+    m_status->setFocusPolicy(Qt::NoFocus);
+    m_status->setAlignment(Qt::AlignCenter);
+    m_status->setFixedWidth(36);
+    addPupilDetail(makeCaption("สถานะ", "Standardlabel2"), m_status);
+    addTools();
+    addPages();
+
+    connect(&times(), &QComboBox::currentIndexChanged, this, [this] { runAction(this, [this] { reload(); }); });
+    connect(&nameBox(), &QLineEdit::returnPressed, this,
+            [this] { runAction(this, [this] { findByName(nameBox().text()); }); });
+}
+
+void EqForm::addTools()
+{
+    const auto add = [this](HoverButton::Kind kind, const QString& name, const QString& icon, const QString& text,
+                            std::function<void()> action) {
+        Button* button = wired(new HoverButton(kind, name, {text, icon, text}), std::move(action));
+        addTool(button);
+        return button;
+    };
+    addSaveButton({"รวมคะแนนแล้วบันทึก", "save", "รวมคะแนนแล้วบันทึก"}, [this] { saveItems(); });
+    addPreviousAndNext();
+    addToolHeading("พิมพ์");
+    add(HoverButton::ybutton, "Ybutton1", "table", "รายงาน EQ1", [this] { printEqList(*this, measurement()); });
+    add(HoverButton::ybutton, "Ybutton3", "bar-chart", "สรุป EQ1", [this] { printEqTally(*this, measurement()); });
+    addToolHeading("Scanner");
+    addTool(
+        wired(new Button("AnswerSheet", {"กระดาษคำตอบ", "ui-radios-grid", "AnswerSheet"}), [this] { importSheets(); }));
+
+    // Neither is on offer: the first repeats the save button, and the items come with the record.
+    Button* sum = add(HoverButton::gbutton, "Gbutton2", "calculator", "รวมคะแนน", [this] { saveItems(); });
+    sum->setEnabled(false);
+    sum->hide();
+    add(HoverButton::rbutton, "CmdNew", "plus-square", "เพิ่มข้อแบบสอบถาม", [this] { addStandardItems(); })->hide();
+}
+
+void EqForm::addPages()
+{
+    const DigitRule rule{4, messages::eqItemRefused, true};
+    for (int index = 0; const char* caption : kItemPageCaptions) {
+        if (index > 0)
+            m_answers.last()->turnsPage([this, index] { turnTo(index); });
+        auto* page = new QuestionPage("Page" + QString::number(index + 1), kItemsPerPage);
+        page->addItems(index * kItemsPerPage + 1, (index + 1) * kItemsPerPage, rule);
+        m_itemPages << page;
+        m_answers << page->boxes();
+        pages().addTab(page, caption);
+        ++index;
+    }
+    // The last page shows only the items that the record has.
+    for (int index = 0; index < kItemsPerPage; ++index)
+        m_itemPages.last()->setQuestionVisible(index, false);
+
+    const QString text = "บันทึกคะแนนโดยไม่ต้องตรวจรายข้อ";
+    m_summary = new EqSummaryPage(
+        wired(new HoverButton(HoverButton::gbutton, "Gbutton1", {text, "save2", text}), [this] { saveSummary(); }));
+    pages().addTab(m_summary, "ความฉลาดทางอารมณ์");
+}
+
+void EqForm::setUp()
+{
+    showDefaultPhoto();
+    if (!readPupils() || !readLookup("tabeq", vTabEQ, messages::normTableFail)
+        || !readLookup("tabqeq", vTabQEQ, messages::itemTableFail))
+        return;
+    showQuestions();
+    m_summary->showNames(vTabEQ);
+    startWithFirstPupil();
+}
+
+void EqForm::showQuestions()
+{
+    for (const Row& item : vTabQEQ) {
+        const auto number = itemNumberOf(item);
+        if (!number)
+            continue;
+        QuestionPage& page = *m_itemPages[(*number - 1) / kItemsPerPage];
+        const int index = (*number - 1) % kItemsPerPage;
+        page.setQuestion(index, ZStr(*number, 2) + ". " + NullTrim(item.value("StrEQ")));
+        page.setQuestionVisible(index, true);
+        maxitem = std::max(maxitem, *number);
+    }
+}
+
+Result<Table> EqForm::load(const QString& id)
+{
+    const int slot = yearSlot(session());
+    const auto stored = readEq(connection(), slot, id);
+    if (!stored) {
+        tell(messages::eqScoresFail.with(stored.error().statement));
+        return stored.error();
+    }
+    const auto pupil = readPupil(connection(), session().cipher, id);
+    if (!pupil) {
+        closeWith(messages::eqPupilFail.with(pupil.error().statement));
+    } else if (!pupil->isEmpty()) {
+        m_status->setText((*pupil)[0].text("xStatus"));
+        m_summary->showStored(*stored);
+        const QString answers = unpackEqAnswers(slot, measurement(), stored->questionnaire);
+        for (int item = 0; item < kMostEqItems; ++item)
+            m_answers[item]->load(answers.mid(item, 1));
+    }
+    return pupil;
+}
+
+EqColumn EqForm::measurement() const
+{
+    return times().currentIndex() == 0 ? Before : After;
+}
+
+void EqForm::saveItems()
+{
+    QList<int> answers;
+    for (const DigitBox* box : m_answers.first(maxitem))
+        answers << box->answer();
+    const EqFigures scored = scoreEq(answers, vTabQEQ);
+    const EqScores scores = measurement() == Before ? withChange(scored, m_summary->figures(After))
+                                                    : withChange(m_summary->figures(Before), scored);
+    m_summary->showScores(scores);
+    turnTo(pages().indexOf(m_summary));
+
+    Assignments update = eqUpdate(yearSlot(session()), scores);
+    update.add("Questionnaire", packEqAnswers(yearSlot(session()), measurement(), answers));
+    if (store({update}))
+        m_summary->showBandsByNorms(vTabEQ);
+}
+
+void EqForm::saveSummary()
+{
+    const EqScores scores = withChange(summedUp(m_summary->figures(Before)), summedUp(m_summary->figures(After)));
+    m_summary->showScores(scores);
+    store({eqUpdate(yearSlot(session()), scores)});
+}
+
+void EqForm::importSheets()
+{
+    importAnswers("EQ" + session().QL_TeacCode + ".TXT", [this](const AnswerLine& line) {
+        for (int item = 0; item < kScannedEqItems; ++item)
+            m_answers[item]->load(QString::number(line.answer(item)));
+        saveItems();
+    });
+}
+
+void EqForm::addStandardItems()
+{
+    // The form reads its items only as it opens.
+    if (const int inserted = insertStandardEqItems(connection()); inserted > 0)
+        closeWith(messages::itemsAdded.with(inserted));
+}
+
+} // namespace quillery::screening
