@@ -1,5 +1,6 @@
 #include "marks/part_marks_form.h"
 
+#include "answer_sheets/answer_panel.h"
 #include "foundation/controls/actions.h"
 #include "foundation/controls/chooser.h"
 #include "foundation/controls/labels.h"
@@ -77,14 +78,14 @@ void PartMarksForm::buildWorkArea()
     auto* strip = new ColumnStrip(m_grid, 2);
     strip->placeLeading(makePartBar());
     m_columnLock = new ColumnLock(m_grid, strip, m_variant.texts.columns);
-    connect(m_columnLock, &ColumnLock::opened, this, [this](int column) {
-        m_openColumnLabel->setText(column == kTotalColumn ? "S" : QString::number(column + 1));
-    });
+    connect(m_columnLock, &ColumnLock::opened, this, &PartMarksForm::showOpenColumn);
 
     m_fillPanel = new NumberFillPanel(m_variant.texts.fill);
+    m_answerPanel = new answer_sheets::AnswerPanel(*this, *m_grid, m_variant.texts.answers);
 
     workArea().addWidget(strip);
     workArea().addWidget(m_grid, 1);
+    workArea().addWidget(m_answerPanel, 1);
     workArea().addWidget(m_fillPanel);
 }
 
@@ -135,10 +136,13 @@ void PartMarksForm::buildTools()
     addToolHeading(texts.printHeading);
     addTools(makePrintButtons());
 
-    if (m_variant.loadsCsv) {
-        addToolHeading(texts.filesHeading);
-        addTools({makeButton("Command7", faces::loadCsv, [this] { loadCsv(); })});
-    }
+    QWidgetList fileButtons;
+    if (m_variant.loadsCsv)
+        fileButtons << makeButton("Command7", faces::loadCsv, [this] { loadCsv(); });
+    if (!m_variant.english)
+        fileButtons << m_answerPanel->makeScannerButton();
+    addToolHeading(texts.filesHeading);
+    addTools(fileButtons << m_answerPanel->openButton());
 }
 
 QWidgetList PartMarksForm::makePrintButtons()
@@ -244,6 +248,7 @@ void PartMarksForm::showPart(std::vector<PupilRow> rows)
     const Part* part = chosenPart();
     m_partLabel->setText(part ? part->column.toUpper() : "-");
     m_openColumnLabel->clear();
+    m_answerPanel->setOpenColumn(std::nullopt);
     m_absenceFlag->setChecked(m_scheme.takesAbsence);
 
     m_grid->setRows(std::move(rows));
@@ -258,6 +263,20 @@ void PartMarksForm::showPart(std::vector<PupilRow> rows)
     m_fillPanel->setTargets(m_grid, fillTargets(m_scheme));
     m_sumButton->setEnabled(m_scheme.total > 0 && m_scheme.hasSubParts());
     m_saveButton->setEnabled(m_scheme.total > 0 && !m_scheme.hasSubParts());
+}
+
+void PartMarksForm::showOpenColumn(int column)
+{
+    const QString subPart = QString::number(column + 1);
+    m_openColumnLabel->setText(column == kTotalColumn ? "S" : subPart);
+
+    const Part& part = *chosenPart();
+    const RecordSubject subject = shownSubject();
+    m_answerPanel->setOpenColumn(answer_sheets::MarkColumn{
+        .index = column,
+        .testName = part.column.toUpper() + (column == kTotalColumn ? QString() : '_' + subPart),
+        .fullMark = m_scheme.fullMark(column),
+        .headers = {subject.code, subject.title, part.entry, session().QL_TeacCode, session().QL_TeacName}});
 }
 
 void PartMarksForm::failToReadScheme(const Error& error)

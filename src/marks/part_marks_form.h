@@ -9,7 +9,10 @@ class QComboBox;
 
 namespace quillery {
 class PupilGrid;
+namespace answer_sheets {
+class AnswerPanel;
 }
+} // namespace quillery
 
 namespace quillery::marks {
 
@@ -40,6 +43,7 @@ private:
 
     void load();
     void showPart(std::vector<PupilRow> rows);
+    void showOpenColumn(int column);
     void failToReadScheme(const Error& error);
     void reloadAndOfferParts();
 
@@ -60,6 +64,7 @@ private:
     PupilGrid* m_grid = nullptr;
     ColumnLock* m_columnLock = nullptr;
     FillPanel* m_fillPanel = nullptr;
+    answer_sheets::AnswerPanel* m_answerPanel = nullptr;
     Button* m_sumButton = nullptr;
     Button* m_saveButton = nullptr;
 };

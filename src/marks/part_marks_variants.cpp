@@ -43,6 +43,22 @@ PartMarksTexts englishTexts()
                     .computed = {{.request = {.caption = "SUM", .toolTip = "ขอกรอกช่องรวม"}, .toolTip = "Record 6"}}},
         .fill = {"Sub Knowledge Unit", "Mark", "Room", "Re-Place", "Record Group Mark", "Select All", "Deselect All",
                  "Record", "Exit"},
+        .answers = {"Examination File Name",
+                    "Examination Name",
+                    "Number of Item",
+                    "ID Columns",
+                    "Choice Columns",
+                    "Type Of Choice",
+                    "Number of Choice",
+                    "Full Mark",
+                    "High-Low Group",
+                    "Answer",
+                    "[Answer 0,X=No Mark  9,Y=All Mark]",
+                    "Answer Sheet",
+                    "Check Answer",
+                    "Delete OldMark[Absent=>-1]",
+                    "Delete Old Item Analysis",
+                    {"NO.", "ID", "Choices", "Mark", "Sort", "Group"}},
     };
 }
 

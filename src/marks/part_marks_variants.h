@@ -1,5 +1,6 @@
 #pragma once
 
+#include "answer_sheets/panel_texts.h"
 #include "task_form/column_lock.h"
 #include "task_form/fill_panel.h"
 #include "task_form/pupil_model.h"
@@ -29,6 +30,7 @@ struct PartMarksTexts {
     ColumnLockTexts columns{.captions = {"ย่อย1", "ย่อย2", "ย่อย3", "ย่อย4", "ย่อย5"},
                             .computed = {{.request = {.caption = "รวม", .toolTip = "ขอกรอกช่องรวม"}}}};
     FillTexts fill;
+    answer_sheets::PanelTexts answers;
 };
 
 struct PartMarksVariant {

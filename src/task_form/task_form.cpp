@@ -176,6 +176,11 @@ void TaskForm::showTeacher(const QString& name)
     m_teacherName->setText(name);
 }
 
+RecordSubject TaskForm::shownSubject() const
+{
+    return {m_subjectCode->text(), m_subjectTitle->text()};
+}
+
 bool TaskForm::readGradeTables()
 {
     for (const GradeKind kind : {GradeKind::Subject, GradeKind::Quality, GradeKind::Literature, GradeKind::Activity}) {

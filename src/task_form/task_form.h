@@ -3,6 +3,7 @@
 #include "foundation/controls/buttons.h"
 #include "foundation/form.h"
 #include "foundation/grades.h"
+#include "foundation/record_store.h"
 #include "foundation/theme.h"
 #include "task_form/messages.h"
 #include "task_form/pupil_row.h"
@@ -72,6 +73,8 @@ protected:
     QString classAndTerm() const;
     void showSubject(const QString& code, const QString& title);
     void showTeacher(const QString& name);
+    /// The code and the title as the form shows them.
+    RecordSubject shownSubject() const;
 
     /// Reads all four grade tables, so that a damaged record stops the form at once.
     [[nodiscard]] bool readGradeTables();

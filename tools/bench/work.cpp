@@ -1,10 +1,14 @@
 #include "bench/bench.h"
 
+#include "platform/files.h"
+#include "support/grids.h"
 #include "support/widgets.h"
+#include "task_form/pupil_model.h"
 
 #include <QDialog>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QRandomGenerator>
 
 namespace quillery::bench {
 
@@ -64,6 +68,38 @@ void unitMarks(Bench& bench)
     bench.inForm("ledra3_markmidtermfinal");
 }
 
+/// A key and a sheet for each pupil of the form's grid, answered at random.
+void writeAnswerFile(const QString& path, QDialog& form, int items)
+{
+    QRandomGenerator random(items);
+    QStringList rows = QStringList{"00000"} + gridColumn(form, PupilModel::IdSection);
+    for (QString& row : rows) {
+        row += "  ";
+        for (int item = 0; item < items; ++item)
+            row += QChar('1' + random.bounded(5));
+    }
+    if (!writeLines(path, rows))
+        qFatal("Cannot write %s", qUtf8Printable(path));
+}
+
+void answerSheets(Bench& bench)
+{
+    bench.inForm("ledra3_markunit", [&](QDialog& form) {
+        choose(form, "aUnit", "หน่วยที่ 02");
+        click(form, "OCol1");
+        writeAnswerFile(pathIn(bench.session().QL_Path, {bench.session().QL_Code + "_UM02_1.TXT"}), form, 100);
+        bench.dialogs.answer(Answer::Yes);
+        if (bench.round > 0)
+            bench.dialogs.answer(Answer::Yes); // replaces the analysis of the round before
+        click(form, "AnswerSheet");
+
+        bench.timeClick("answer sheets: score 100 items", form, "AnsCmd1");
+        bench.dialogs.answer(Answer::Ok);
+        bench.dialogs.answer(Answer::Yes);
+        bench.timeClick("answer sheets: analyse and store 100 items", form, "AnsCmd2");
+    });
+}
+
 void totals(Bench& bench)
 {
     bench.inForm("ledra3_marktotal", [&](QDialog& form) {
@@ -78,6 +114,7 @@ void totals(Bench& bench)
 void workThroughTheTerm(Bench& bench)
 {
     unitMarks(bench);
+    answerSheets(bench);
     totals(bench);
 }
 
