@@ -64,11 +64,19 @@ Result<Table> readClass(Connection& connection, const FieldCipher& cipher, const
         statement += " AND TRANSCRIPTS.[TeacCode] = ?";
         values << key.teacher;
     }
+    if (query.ofSchoolYear) {
+        statement += " AND STUDENTS.[xEDBE] = ?";
+        values << key.schoolYear;
+    }
+    if (query.room) {
+        statement += " AND STUDENTS.[ROOM] = ?";
+        values << *query.room;
+    }
     for (const QString& column : linkColumns(query.link))
         statement += QString(" AND TRANSCRIPTS2.[%1] = TRANSCRIPTS.[%1]").arg(column);
 
     auto pupils = connection.query(statement + " ORDER BY STUDENTS.[ROOM], STUDENTS.[ORDINAL]", values);
-    if (pupils)
+    if (pupils && !query.plainNames)
         cipher.DecryptTables(*pupils);
     return pupils;
 }

@@ -33,6 +33,9 @@ struct ClassQuery {
     Link link = Link::Full;
     bool everyTeacher = false;
     bool englishNames = false;
+    bool plainNames = false;   ///< As files from before the school year 2556 hold them.
+    bool ofSchoolYear = false; ///< Only pupils whose own row is of the key's school year.
+    std::optional<int> room;
 };
 
 /// One query for the whole class. Before the query's own columns come `ID`, `PREFIX`, `FIRSTNAME` and `LASTNAME`

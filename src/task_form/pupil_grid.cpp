@@ -132,7 +132,7 @@ void PupilGrid::resizeEvent(QResizeEvent* event)
     int spare = viewport()->width();
     for (const auto& [section, width] : fixedWidths) {
         setColumnWidth(section, width);
-        spare -= width;
+        spare -= columnWidth(section);
     }
 
     const int count = m_model->valueColumnCount();

@@ -141,6 +141,8 @@ QString PupilModel::textAt(const PupilRow& row, int section) const
 
 QColor PupilModel::colourAt(const PupilRow& row, int section) const
 {
+    if (m_rowColour)
+        return m_rowColour(row);
     const bool changed = m_coloursChangedRows && section != TickSection && row.isChanged();
     const auto column = columnAt(section);
     if (!column)

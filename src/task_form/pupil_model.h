@@ -63,6 +63,8 @@ public:
     void setTickable(bool tickable);
     /// Whether a changed row takes a colour. Its changed cells are bold either way.
     void setColoursChangedRows(bool colours) { m_coloursChangedRows = colours; }
+    /// For a list that is only looked at: each row has the one colour that `rule` gives it.
+    void setRowColours(std::function<QColor(const PupilRow&)> rule) { m_rowColour = std::move(rule); }
 
     static int sectionOf(int column) { return FirstValueSection + column; }
     std::optional<int> columnAt(int section) const;
@@ -84,6 +86,7 @@ private:
     QHash<QString, int> m_rowsById;
     bool m_tickable = false;
     bool m_coloursChangedRows = true;
+    std::function<QColor(const PupilRow&)> m_rowColour;
 };
 
 } // namespace quillery

@@ -65,6 +65,8 @@ QLayout* TaskForm::makeHeader()
     using theme::Text;
     m_title = makeLabel("Standardlabel3", {}, Text::Heading, theme::kOnBrand);
     m_title->setWordWrap(true);
+    m_titleLine = new QHBoxLayout;
+    m_titleLine->addWidget(m_title, 1);
     m_subjectCode = makeLabel("lblS", {}, Text::Strong, theme::kOnBrand);
     m_subjectTitle = makeLabel("lblSubject", {}, Text::Body, theme::kOnBrand);
     m_teacherName = makeLabel("lblTeacher", {}, Text::Body, theme::kOnBrand);
@@ -83,7 +85,7 @@ QLayout* TaskForm::makeHeader()
     auto* header = new QVBoxLayout;
     header->setContentsMargins(theme::kSpacing, 0, 0, 0);
     header->setSpacing(0);
-    header->addWidget(m_title);
+    header->addLayout(m_titleLine);
     header->addLayout(identity);
     return header;
 }
@@ -119,6 +121,11 @@ QWidget* TaskForm::makeToolCard()
     layout->addWidget(makeButton(HoverButton::rbutton, "CmdExit", {m_texts.exit, "box-arrow-right", m_texts.exit},
                                  [this] { reject(); }));
     return card;
+}
+
+void TaskForm::hideTitle()
+{
+    m_title->hide();
 }
 
 void TaskForm::addTools(const QWidgetList& controls)

@@ -11,6 +11,7 @@
 #include <array>
 #include <functional>
 
+class QHBoxLayout;
 class QLabel;
 class QVBoxLayout;
 
@@ -58,6 +59,9 @@ protected:
     // Building. The Tab key visits controls in the order in which they are added, so the work area comes first.
 
     QVBoxLayout& workArea() const { return *m_workArea; }
+    /// Holds the title; what is added stands after it.
+    QHBoxLayout& titleLine() const { return *m_titleLine; }
+    void hideTitle();
     /// A line of the tools. Its controls share its width.
     void addTools(const QWidgetList& controls);
     void addToolHeading(const QString& text);
@@ -100,6 +104,7 @@ private:
     QWidget* makeToolCard();
 
     FrameTexts m_texts;
+    QHBoxLayout* m_titleLine = nullptr;
     QLabel* m_title = nullptr;
     QLabel* m_subjectCode = nullptr;
     QLabel* m_subjectTitle = nullptr;
