@@ -5,6 +5,8 @@
 #include "platform/error_guard.h"
 #include "ratings/literacy_form.h"
 #include "ratings/quality_form.h"
+#include "reports/report_form.h"
+#include "reports/t_score_form.h"
 #include "screening/screening.h"
 #include "session/school_form.h"
 #include "subject_register/register_form.h"
@@ -55,11 +57,11 @@ std::map<QString, Opener> openers()
          form<subject_register::RegisterForm>(subject_register::registerVariant("ledra2_curriculumn"))},
 
         // Reports
-        {"ledra3_report", nullptr},
-        {"ledra2_report1", nullptr},
+        {"ledra3_report", form<reports::ReportForm>(reports::kReportForm)},
+        {"ledra2_report1", form<reports::ReportForm>(reports::kEarlierReportForm)},
 
         // T-scores
-        {"ledraii_tcalculation", nullptr},
+        {"ledraii_tcalculation", form<reports::TScoreForm>()},
 
         // The online server
         {"ledra3_server", nullptr},

@@ -4,6 +4,14 @@
 
 namespace quillery {
 
+QStringList numbered(const QString& prefix, int count)
+{
+    QStringList names;
+    for (int number = 1; number <= count; ++number)
+        names << prefix + QString::number(number);
+    return names;
+}
+
 QString unitColumn(int unit)
 {
     return "UM" + ZStr(unit, 2);

@@ -7,6 +7,9 @@
 // and in `TRANSCRIPTS`, for a pupil's mark; its sub-parts likewise in `SUBJECTS2` and `TRANSCRIPTS2`.
 namespace quillery {
 
+/// `prefix`1 to `prefix``count`, such as `LM1` to `LM5`.
+QStringList numbered(const QString& prefix, int count);
+
 /// "UM01" to "UM20".
 QString unitColumn(int unit);
 QStringList unitColumns();

@@ -1,5 +1,6 @@
 #include "ratings/rating_store.h"
 
+#include "foundation/parts.h"
 #include "foundation/text.h"
 #include "task_form/messages.h"
 #include "task_form/subject_store.h"
@@ -33,14 +34,6 @@ RowWriter ratingWriter(Connection& connection, const RecordKey& key, const QStri
 }
 
 } // namespace
-
-QStringList numbered(const QString& prefix, int count)
-{
-    QStringList names;
-    for (int number = 1; number <= count; ++number)
-        names << prefix + QString::number(number);
-    return names;
-}
 
 QStringList subItemColumns()
 {

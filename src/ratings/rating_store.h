@@ -7,8 +7,6 @@
 
 namespace quillery::ratings {
 
-/// `prefix`1 to `prefix``count`, such as `LM1` to `LM5`.
-QStringList numbered(const QString& prefix, int count);
 /// The eighteen sub-items of the characteristics.
 QStringList subItemColumns();
 

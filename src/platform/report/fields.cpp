@@ -1,11 +1,11 @@
 #include "platform/report/fields.h"
 
 #include "platform/clock.h"
+#include "platform/decimals.h"
 
 #include <QRegularExpression>
 
 #include <algorithm>
-#include <cmath>
 #include <numeric>
 
 namespace quillery::layout {
@@ -37,14 +37,6 @@ QString plainText(const QVariant& value)
         return QString::number(value.toDouble(), 'g', 12);
     // Stored texts are often padded with blanks.
     return value.toString().trimmed();
-}
-
-/// Halves go away from zero, also those that a double holds a hair short, such as 1.005.
-QString withDecimals(double number, int decimals)
-{
-    const double scale = std::pow(10, decimals);
-    const double rounded = std::round(number * scale * (1 + 1e-13)) / scale;
-    return QString::number(rounded == 0 ? 0 : rounded, 'f', decimals);
 }
 
 bool meets(const QVariant& value, const Test& test, const Line& line)
