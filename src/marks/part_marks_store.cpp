@@ -11,19 +11,7 @@ Result<std::vector<PupilRow>> readPartMarks(Connection& connection, const FieldC
 {
     const Selection columns =
         selected("TRANSCRIPTS2", subPartColumns(part.column)) + selected("TRANSCRIPTS", {part.column});
-    const auto pupils = readClass(connection, cipher, key, {.columns = columns, .englishNames = englishNames});
-    if (!pupils)
-        return pupils.error();
-
-    std::vector<PupilRow> rows;
-    rows.reserve(pupils->size());
-    for (const Row& pupil : *pupils) {
-        std::vector<Cell> marks;
-        for (const Selected& mark : columns)
-            marks.emplace_back(pupil.integer(mark.column));
-        rows.emplace_back(pupilOf(pupil), std::move(marks));
-    }
-    return rows;
+    return readNumberRows(connection, cipher, key, {.columns = columns, .englishNames = englishNames});
 }
 
 Result<PartScheme> readPartScheme(Connection& connection, const QString& code, const Part& part)

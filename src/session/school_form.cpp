@@ -3,10 +3,8 @@
 #include "foundation/controls/actions.h"
 #include "foundation/controls/buttons.h"
 #include "foundation/controls/card.h"
+#include "foundation/controls/date_box.h"
 #include "foundation/controls/labels.h"
-#include "foundation/controls/leave_check.h"
-#include "foundation/dates.h"
-#include "platform/status_popup.h"
 #include "session/main_window.h"
 #include "session/messages.h"
 #include "session/school_store.h"
@@ -77,17 +75,6 @@ constexpr Field kEnglish[] = {
 };
 
 constexpr int kCaptionWidth = 164;
-
-void makeDateBox(QLineEdit* box)
-{
-    box->setInputMask("00/00/0000");
-    new LeaveCheck(box, [box] {
-        const bool isDate = CheckDate(box->displayText());
-        if (!isDate)
-            xDisplay("กรอกข้อมูล วัน/เดือน/ปี ไม่ถูกต้อง", 5000);
-        return isDate;
-    });
-}
 
 } // namespace
 

@@ -93,6 +93,24 @@ Pupil pupilOf(const Row& row)
             .Counter2 = linked ? row.value("Counter2") : QVariant()};
 }
 
+Result<std::vector<PupilRow>> readNumberRows(Connection& connection, const FieldCipher& cipher, const RecordKey& key,
+                                             const ClassQuery& query)
+{
+    const auto pupils = readClass(connection, cipher, key, query);
+    if (!pupils)
+        return pupils.error();
+
+    std::vector<PupilRow> rows;
+    rows.reserve(pupils->size());
+    for (const Row& pupil : *pupils) {
+        std::vector<Cell> values;
+        for (const Selected& column : query.columns)
+            values.emplace_back(pupil.integer(column.column));
+        rows.emplace_back(pupilOf(pupil), std::move(values));
+    }
+    return rows;
+}
+
 QString transcriptUpdate(const QStringList& columns)
 {
     return stampedUpdate("TRANSCRIPTS", columns, {"ID", "Code", "TeacCode", "Counter"});

@@ -46,6 +46,10 @@ Result<Table> readClass(Connection& connection, const FieldCipher& cipher, const
 /// The pupil of a row that `readClass` gave.
 Pupil pupilOf(const Row& row);
 
+/// The class as grid rows, whose values are the whole numbers in the query's columns.
+Result<std::vector<PupilRow>> readNumberRows(Connection& connection, const FieldCipher& cipher, const RecordKey& key,
+                                             const ClassQuery& query);
+
 /// Writes one pupil's values and the time stamp. A pupil whose row is gone is a failure.
 using RowWriter = std::function<Status(const Pupil& pupil, const QVariantList& values, const QString& stamp)>;
 

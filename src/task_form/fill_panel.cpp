@@ -105,6 +105,13 @@ void FillPanel::setTargets(PupilGrid* grid, std::vector<FillTarget> targets)
     m_targetChooser->setCurrentIndex(-1);
 }
 
+void FillPanel::renewTargets(PupilGrid* grid, std::vector<FillTarget> targets)
+{
+    const QString chosen = m_targetChooser->currentText();
+    setTargets(grid, std::move(targets));
+    m_targetChooser->setCurrentIndex(m_targetChooser->findText(chosen));
+}
+
 void FillPanel::dismiss()
 {
     m_showButton->show();
@@ -139,7 +146,7 @@ void FillPanel::open()
 {
     emit opening();
     resetValue();
-    m_grid->pupils().setTickable(true);
+    m_grid->pupils().setTickable(m_ticksInGrid);
     show();
     m_targetChooser->setFocus();
     m_showButton->hide();

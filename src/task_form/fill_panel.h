@@ -48,6 +48,10 @@ public:
 
     /// Sets the grid to tick and fill, and the columns to offer. None is chosen.
     void setTargets(PupilGrid* grid, std::vector<FillTarget> targets);
+    /// As `setTargets`, but the chosen entry stays chosen when it is still offered.
+    void renewTargets(PupilGrid* grid, std::vector<FillTarget> targets);
+    /// Whether single pupils can be ticked in the grid while the panel is open.
+    void setTicksInGrid(bool ticks) { m_ticksInGrid = ticks; }
     void dismiss();
 
 signals:
@@ -85,6 +89,7 @@ private:
     QPushButton* m_showButton;
     QComboBox* m_targetChooser;
     QCheckBox* m_replaceBox;
+    bool m_ticksInGrid = true;
 };
 
 } // namespace quillery

@@ -21,7 +21,7 @@ bool isPresent(Form& form, const Result<Table>& feed, const Message& failed, con
 QString subjectLine(const Row& subject)
 {
     return "รหัสวิชา " + xTrim(subject.text("Code")) + "  รายวิชา " + xTrim(subject.text("Titles")) + "  จำนวน "
-           + creditsText(subject) + " หน่วยกิต  ";
+           + creditsText(subject);
 }
 
 } // namespace
@@ -51,7 +51,7 @@ void printList(Form& form, const ListPrint& list)
     query.columns << selected("TRANSCRIPTS", {"Code", "TeacCode", "xLevel", "xYearth", "xEDBE", "xTerm"})
                   << selected("STUDENTS", {"xStatus", "Studstatus"});
     auto pupils = readClass(form.connection(), session.cipher, key, query);
-    if (!pupils || pupils->isEmpty()) {
+    if (!pupils || (pupils->isEmpty() && !list.evenWhenEmpty)) {
         form.tell(pupils ? list.messages.noPupils : list.messages.pupilsFail);
         return;
     }
@@ -59,7 +59,7 @@ void printList(Form& form, const ListPrint& list)
 
     report.variables = {{"Header0", "โรงเรียน" + session.School_Name + "   จังหวัด" + session.School_Province},
                         {"Header1", ""},
-                        {"Header2", subjectLine((*subject)[0]) + list.headerEnding},
+                        {"Header2", subjectLine((*subject)[0]) + list.creditsUnit + list.headerEnding},
                         {"footer1", session.ProgName},
                         {"Report_From", session.QL_Footer}};
     if (!list.finish || list.finish(report, (*subject)[0]))

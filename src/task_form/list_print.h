@@ -28,6 +28,10 @@ struct ListPrint {
     ClassQuery pupils;
     /// Whether the layout gets the teacher's row as `bTc`.
     bool withTeacher = false;
+    /// Whether a class without pupils is previewed too.
+    bool evenWhenEmpty = false;
+    /// Follows the credits, which end the subject line.
+    QString creditsUnit = " หน่วยกิต  ";
     /// Follows the subject line in `Header2`.
     QString headerEnding;
     /// The last word on the report, for computed columns and other headers. False stops the print.

@@ -108,6 +108,7 @@ void PupilGrid::mousePressEvent(QMouseEvent* event)
         goToRow(cell.row());
         emit pupilClicked(m_model->rows()[cell.row()].pupil);
     }
+    emit pressed(cell);
 }
 
 void PupilGrid::mouseDoubleClickEvent(QMouseEvent* event)
