@@ -1,5 +1,7 @@
 #include "app/forms.h"
 
+#include "attendance/absence_form.h"
+#include "attendance/hours_form.h"
 #include "marks/part_marks_form.h"
 #include "marks/totals_form.h"
 #include "platform/error_guard.h"
@@ -48,9 +50,10 @@ std::map<QString, Opener> openers()
         {"ledra2_markliterature", form<ratings::LiteracyForm>(ratings::Generation::Earlier)},
 
         // Attendance
-        {"ledra3_absent", nullptr},
-        {"ledra2_absent", nullptr},
-        {"ledra_absentsum", nullptr},
+        {"ledra3_absent", form<attendance::AbsenceForm>(attendance::absenceVariant("ledra3_absent"))},
+        {"ledra2_absent", form<attendance::AbsenceForm>(attendance::absenceVariant("ledra2_absent"))},
+        {"ledra3_absentsum", form<attendance::HoursForm>(attendance::hoursVariant("ledra3_absentsum"))},
+        {"ledra_absentsum", form<attendance::HoursForm>(attendance::hoursVariant("ledra_absentsum"))},
 
         // The subject register, on the session's subject
         {"ledra2_curriculumn",

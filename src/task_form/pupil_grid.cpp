@@ -35,6 +35,30 @@ protected:
 
 } // namespace
 
+void dressGrid(QTableView& grid, int rowHeight)
+{
+    grid.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    grid.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+
+    // Thai needs room above and below the line, which low rows have only for smaller type.
+    if (rowHeight < grid.fontMetrics().height() + 2) {
+        QFont small = theme::font(theme::Text::Small);
+        small.setPixelSize(std::min(small.pixelSize(), rowHeight * 3 / 5));
+        grid.setFont(small);
+    }
+    grid.horizontalHeader()->setFont(grid.font());
+    grid.verticalHeader()->hide();
+    grid.verticalHeader()->setMinimumSectionSize(rowHeight);
+    grid.verticalHeader()->setDefaultSectionSize(rowHeight);
+    // A header cuts its text off at its edges, which a cell does not.
+    constexpr int kLowestHeader = 23;
+    grid.horizontalHeader()->setFixedHeight(std::max(rowHeight, kLowestHeader));
+    grid.horizontalHeader()->setMinimumSectionSize(rowHeight / 2);
+    grid.horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    grid.horizontalHeader()->setSectionsClickable(false);
+    grid.horizontalHeader()->setHighlightSections(false);
+}
+
 PupilGrid::PupilGrid(const QString& name, int rowHeight, GridHeaders headers, std::vector<ValueColumn> columns)
     : m_model(new PupilModel(std::move(headers), std::move(columns), this)), m_editor(new CellEditor(viewport())),
       m_mask(new QRegularExpressionValidator(this)),
@@ -46,21 +70,7 @@ PupilGrid::PupilGrid(const QString& name, int rowHeight, GridHeaders headers, st
     setEditTriggers(NoEditTriggers);
     setSelectionMode(SingleSelection);
     setSelectionBehavior(SelectRows);
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-
-    // Thai needs room above and below the line, which low rows have only for smaller type.
-    if (rowHeight < fontMetrics().height() + 2)
-        setFont(theme::font(theme::Text::Small));
-    horizontalHeader()->setFont(font());
-    verticalHeader()->hide();
-    verticalHeader()->setMinimumSectionSize(rowHeight);
-    verticalHeader()->setDefaultSectionSize(rowHeight);
-    horizontalHeader()->setFixedHeight(rowHeight);
-    horizontalHeader()->setMinimumSectionSize(rowHeight / 2);
-    horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    horizontalHeader()->setSectionsClickable(false);
-    horizontalHeader()->setHighlightSections(false);
+    dressGrid(*this, rowHeight);
 
     m_editor->setValidator(m_mask);
     m_editor->setAlignment(Qt::AlignCenter);

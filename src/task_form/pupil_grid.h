@@ -11,6 +11,9 @@ namespace quillery {
 
 class LeaveCheck;
 
+/// Gives a grid the rows, header and scroll bar that all grids of the task forms have.
+void dressGrid(QTableView& grid, int rowHeight);
+
 /// The entry grid of a task form. Typing replaces the current cell; Enter and the arrows take the value and move on;
 /// Escape gives the old value back. A value that the column's rule refuses keeps the focus.
 ///

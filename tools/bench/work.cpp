@@ -1,8 +1,11 @@
 #include "bench/bench.h"
 
+#include "foundation/text.h"
+#include "platform/error_guard.h"
 #include "platform/files.h"
 #include "support/grids.h"
 #include "support/widgets.h"
+#include "task_form/pupil_grid.h"
 #include "task_form/pupil_model.h"
 
 #include <QDialog>
@@ -109,6 +112,35 @@ void totals(Bench& bench)
     });
 }
 
+/// A line for each pupil, on a day that no earlier round has used.
+void writeAbsenceFile(Bench& bench, const QStringList& ids)
+{
+    const RecordKey key = bench.session().key();
+    const QString date = ZStr(1 + bench.round, 2) + "/09/" + key.schoolYear;
+    QStringList lines;
+    for (const QString& id : ids)
+        lines << QStringList{id, key.code, key.teacher, date, "15:10", "8", "1"}.join(',');
+    if (const Status written = writeLines(pathIn(bench.session().ProgPath, {"Absent.Txt"}), lines); !written)
+        throw Fault(written.error());
+}
+
+void attendance(Bench& bench)
+{
+    bench.inForm("ledra3_absent", [&](QDialog& form) {
+        bench.timeClick("absences: load", form, "BtnReadStudent");
+        choose(form, "Time_Type", "กิจกรรม");
+        find<PupilGrid>(form, "GridX").pupils().editRows([](PupilRow& row) { row.CHKIT = true; });
+        bench.timeClick("absences: save for every pupil", form, "Command6");
+        writeAbsenceFile(bench, gridColumn(form, PupilModel::IdSection));
+        bench.timeClick("absences: import a line for every pupil", form, "Command3");
+    });
+    bench.inForm("ledra3_absentsum", [&](QDialog& form) {
+        fillEveryRow(bench, form, "เวลาเรียนเต็ม");
+        bench.timeClick("hours: recalculate", form, "Command8");
+        bench.timeClick("hours: save every row", form, "CmdSave");
+    });
+}
+
 } // namespace
 
 void workThroughTheTerm(Bench& bench)
@@ -116,6 +148,7 @@ void workThroughTheTerm(Bench& bench)
     unitMarks(bench);
     answerSheets(bench);
     totals(bench);
+    attendance(bench);
 }
 
 } // namespace quillery::bench
