@@ -71,12 +71,12 @@ TEST_F(Xlsx, ValuesComeBackUnchangedAlsoThroughLibreOffice)
         const auto read = *Worksheet::open(file, "Fennick");
         for (const int row : {1, 3, 700}) {
             for (int i = 0; i < values.size(); ++i)
-                EXPECT_EQ(read.cell({row, 3 * i + 1}), toCellValue(values[i])) << qPrintable(file) << ' ' << i;
+                EXPECT_EQ(read.cell({row, 3 * i + 1}), toSheetValue(values[i])) << qPrintable(file) << ' ' << i;
         }
-        EXPECT_EQ(read.cell(at("A3")), CellValue("00101"));
-        EXPECT_EQ(read.cell(at("AE3")), CellValue(2.5));
-        EXPECT_EQ(read.cell(at("AE2")), CellValue("สรุป\nรวม"));
-        EXPECT_EQ(read.cell(at("A4")), CellValue());
+        EXPECT_EQ(read.cell(at("A3")), SheetValue("00101"));
+        EXPECT_EQ(read.cell(at("AE3")), SheetValue(2.5));
+        EXPECT_EQ(read.cell(at("AE2")), SheetValue("สรุป\nรวม"));
+        EXPECT_EQ(read.cell(at("A4")), SheetValue());
     }
 }
 
@@ -108,7 +108,7 @@ sheet = book['Fennick']
 print(book.active['A1'].value, sheet.column_dimensions['B'].width, sheet.merged_cells, sheet['A4'].data_type,
       [sheet.cell(row, 2).font.size for row in (3, 4, 5)], [cell.value for cell in sheet[4]]))"),
               "ปก 40.0 A1:C1 s [21.0, 23.0, 22.0] ['=B4', 7, None, '=B4*2', 7]");
-    EXPECT_EQ(Worksheet::open(test::resavedByLibreOffice(path, "xlsx"), "Fennick")->cell(at("D4")), CellValue(14.0));
+    EXPECT_EQ(Worksheet::open(test::resavedByLibreOffice(path, "xlsx"), "Fennick")->cell(at("D4")), SheetValue(14.0));
 }
 
 TEST_F(Xlsx, ReadsAndKeepsWhatOtherProgramsWrite)
@@ -122,12 +122,12 @@ TEST_F(Xlsx, ReadsAndKeepsWhatOtherProgramsWrite)
                                          "<sst><si><t/></si><si><r><rPr><b/></rPr><t>00</t></r><r><t>101</t></r>"
                                          "<rPh><t>hint</t></rPh></si></sst>");
     auto sheet = *Worksheet::fromBytes(*zipped(entries), "FENNICK");
-    EXPECT_EQ(sheet.cell(at("A10")), CellValue(15.0));
-    EXPECT_EQ(sheet.cell(at("B10")), CellValue(""));
+    EXPECT_EQ(sheet.cell(at("A10")), SheetValue(15.0));
+    EXPECT_EQ(sheet.cell(at("B10")), SheetValue(""));
 
     sheet.setCell(at("B5"), 4);
     const auto saved = *Worksheet::fromBytes(*sheet.toBytes(), "Fennick");
-    const std::pair<const char*, CellValue> cases[] = {
+    const std::pair<const char*, SheetValue> cases[] = {
         {"A1", "00101"}, {"B1", 15.0},         {"C1", {}},           {"B5", 4.0},          {"A9", {}},
         {"C9", "ก ข"},   {"D9", OtherValue()}, {"E9", OtherValue()}, {"F9", OtherValue()},
     };
@@ -135,7 +135,7 @@ TEST_F(Xlsx, ReadsAndKeepsWhatOtherProgramsWrite)
         EXPECT_EQ(sheet.cell(at(name)), expected) << name;
         EXPECT_EQ(saved.cell(at(name)), expected) << name;
     }
-    EXPECT_EQ(saved.cell(at("A10")), CellValue(OtherValue())) << "a result that may be stale";
+    EXPECT_EQ(saved.cell(at("A10")), SheetValue(OtherValue())) << "a result that may be stale";
 }
 
 TEST_F(Xlsx, SavingDropsTheListOfFormulaCells)

@@ -33,7 +33,7 @@ QString CellAddress::name() const
     return name;
 }
 
-CellValue toCellValue(const QVariant& value)
+SheetValue toSheetValue(const QVariant& value)
 {
     if (value.isNull())
         return {};

@@ -33,12 +33,12 @@ struct OtherValue {
 };
 
 /// What a cell holds; `std::monostate` when it is empty.
-using CellValue = std::variant<std::monostate, double, QString, OtherValue>;
+using SheetValue = std::variant<std::monostate, double, QString, OtherValue>;
 
 /// Row by row, left to right.
-using Cells = std::map<CellAddress, CellValue>;
+using Cells = std::map<CellAddress, SheetValue>;
 
 /// Null is an empty cell and a number a number. All else is text, even when it looks like a number or a formula.
-CellValue toCellValue(const QVariant& value);
+SheetValue toSheetValue(const QVariant& value);
 
 } // namespace quillery

@@ -51,7 +51,7 @@ QString takeString(XmlPartReader& xml)
     return text;
 }
 
-CellValue storedValue(XmlPartReader& xml, const QString& type, const QString& stored, const QStringList& sharedStrings)
+SheetValue storedValue(XmlPartReader& xml, const QString& type, const QString& stored, const QStringList& sharedStrings)
 {
     bool isNumber = false;
     if (type == u"str")
@@ -69,17 +69,17 @@ CellValue storedValue(XmlPartReader& xml, const QString& type, const QString& st
     return OtherValue();
 }
 
-CellValue takeCell(XmlPartReader& xml, const QStringList& sharedStrings)
+SheetValue takeCell(XmlPartReader& xml, const QStringList& sharedStrings)
 {
     const QString type = xml.attribute(u"t").toString();
-    CellValue value;
+    SheetValue value;
     for (const int depth = xml.depth(); xml.nextChild(depth);) {
         if (xml.isStart(u"v")) {
             if (const QString stored = xml.takeText(); !stored.isEmpty() || type == u"str")
                 value = storedValue(xml, type, stored, sharedStrings);
         } else if (xml.isStart(u"is")) {
             value = takeString(xml);
-        } else if (xml.isStart(u"f") && value == CellValue()) {
+        } else if (xml.isStart(u"f") && value == SheetValue()) {
             value = OtherValue();
         }
     }
@@ -265,7 +265,7 @@ Result<Cells> readCells(const QByteArray& sheet, const QStringList& sharedString
             if (!xml.isStart(u"c"))
                 continue;
             address = cellAddress(xml, address);
-            if (CellValue value = takeCell(xml, sharedStrings); value != CellValue())
+            if (SheetValue value = takeCell(xml, sharedStrings); value != SheetValue())
                 cells.emplace_hint(cells.end(), address, std::move(value));
             if (cells.size() > kMostValues)
                 xml.fail("it holds too many cells");

@@ -46,7 +46,7 @@ Result<Worksheet> Worksheet::fromBytes(const QByteArray& workbook, const QString
     return Worksheet(*entries, *parts, std::move(*cells));
 }
 
-CellValue Worksheet::cell(CellAddress address) const
+SheetValue Worksheet::cell(CellAddress address) const
 {
     for (const Cells* cells : {&m_changes, &m_stored}) {
         if (const auto found = cells->find(address); found != cells->end())
@@ -59,7 +59,7 @@ void Worksheet::setCell(CellAddress address, const QVariant& value)
 {
     if (!address.isValid())
         throw std::out_of_range("The cell lies outside the sheet.");
-    m_changes.insert_or_assign(m_changes.end(), address, toCellValue(value));
+    m_changes.insert_or_assign(m_changes.end(), address, toSheetValue(value));
 }
 
 Result<QByteArray> Worksheet::toBytes() const

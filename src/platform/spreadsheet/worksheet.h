@@ -15,8 +15,8 @@ public:
     static Result<Worksheet> fromBytes(const QByteArray& workbook, const QString& sheetName);
 
     /// For a formula, the result that is stored with it.
-    CellValue cell(CellAddress address) const;
-    /// Writes `toCellValue(value)` and leaves the cell's look as it is. An address off the sheet throws.
+    SheetValue cell(CellAddress address) const;
+    /// Writes `toSheetValue(value)` and leaves the cell's look as it is. An address off the sheet throws.
     void setCell(CellAddress address, const QVariant& value);
 
     /// The whole workbook: its other sheets, styles, widths and pictures as they were.

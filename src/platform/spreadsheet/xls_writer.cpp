@@ -87,7 +87,7 @@ public:
     explicit XlsWorkbook(qsizetype columns) : m_widths(columns, kLeastWidth) {}
 
     /// False for a text that is too long.
-    bool add(int row, int column, const CellValue& value)
+    bool add(int row, int column, const SheetValue& value)
     {
         m_rows = row + 1;
         const QByteArray place = words16({row, column, row == 0 ? kHeadingFormat : kPlainFormat});
@@ -164,7 +164,7 @@ Status writeXls(const QString& path, const Table& table)
     XlsWorkbook workbook(columns.size());
     for (int row = 0; row <= table.size(); ++row) {
         for (int column = 0; column < columns.size(); ++column) {
-            if (!workbook.add(row, column, row == 0 ? columns[column] : toCellValue(table[row - 1].at(column))))
+            if (!workbook.add(row, column, row == 0 ? columns[column] : toSheetValue(table[row - 1].at(column))))
                 return tooLarge;
         }
     }
