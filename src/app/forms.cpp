@@ -2,6 +2,7 @@
 
 #include "attendance/absence_form.h"
 #include "attendance/hours_form.h"
+#include "exchange/server_form.h"
 #include "marks/part_marks_form.h"
 #include "marks/totals_form.h"
 #include "platform/error_guard.h"
@@ -67,7 +68,7 @@ std::map<QString, Opener> openers()
         {"ledraii_tcalculation", form<reports::TScoreForm>()},
 
         // The online server
-        {"ledra3_server", nullptr},
+        {"ledra3_server", form<exchange::ServerForm>()},
 
         // Screening: each first sees to it that the record has its table
         {"admin_sdq2544", screening::openSdq},

@@ -74,11 +74,17 @@ QString recordPathIn(const Session& session, const QString& folder, const Record
     return isPicked ? session.QL_FullName : path;
 }
 
+Result<std::unique_ptr<Connection>> connectAccessFile(const Session& session, const QString& path, const QString& user,
+                                                      const QString& password)
+{
+    return session.connector(path, connectionText(session, path, user, password));
+}
+
 Result<std::unique_ptr<Connection>> connectRecord(const Session& session, const QString& path, const RecordKey& key)
 {
     const QString letters = key.code.mid(1, 5) + key.level + key.yearth + key.schoolYear + key.term + key.teacher;
     const QString password = MyDecrypt(letters, session.cipher.passwordWidth());
-    return session.connector(path, connectionText(session, path, "admins", password));
+    return connectAccessFile(session, path, "admins", password);
 }
 
 Result<std::unique_ptr<Connection>> connectOldRecord(const Session& session, const QString& path)

@@ -22,6 +22,9 @@ QString recordStem(const RecordKey& key, QChar separator = kRecordSeparator);
 QString recordPathIn(const Session& session, const QString& folder, const RecordKey& key,
                      QChar separator = kRecordSeparator);
 
+/// Connects to any Access or embedded file, without a message.
+Result<std::unique_ptr<Connection>> connectAccessFile(const Session& session, const QString& path, const QString& user,
+                                                      const QString& password);
 /// Connects without a message, with the password that follows from `key`.
 Result<std::unique_ptr<Connection>> connectRecord(const Session& session, const QString& path, const RecordKey& key);
 /// The same for a file from before the school year 2556, whose password is a setting of the installation.

@@ -33,10 +33,11 @@ bool PartScheme::hasSubParts() const
     return std::ranges::any_of(subParts, [](int fullMark) { return fullMark > 0; });
 }
 
-Mark summedMark(std::span<const Cell> values, const PartScheme& scheme)
+Mark summedMark(const PupilRow& row, const PartScheme& scheme)
 {
     std::array<Mark, kSubPartCount> marks;
-    std::ranges::transform(values.first(kSubPartCount), marks.begin(), &Cell::mark);
+    for (int column = 0; column < kSubPartCount; ++column)
+        marks[column] = row.valueToSave(column).mark();
     return scaledMark(marks, scheme.subParts, scheme.total);
 }
 

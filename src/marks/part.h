@@ -36,8 +36,8 @@ struct PartScheme {
     bool hasSubParts() const;
 };
 
-/// The part's mark from the sub-part marks among a grid row's `values`.
-Mark summedMark(std::span<const Cell> values, const PartScheme& scheme);
+/// The part's mark from a grid row's sub-part marks, as the file holds them once the row is saved.
+Mark summedMark(const PupilRow& row, const PartScheme& scheme);
 
 /// A mark text of a CSV file, for a column of that full mark.
 MarkFileEntry markFileEntry(const QString& markText, int fullMark);

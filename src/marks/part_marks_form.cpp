@@ -1,6 +1,7 @@
 #include "marks/part_marks_form.h"
 
 #include "answer_sheets/answer_panel.h"
+#include "exchange/spreadsheet_tools.h"
 #include "foundation/controls/actions.h"
 #include "foundation/controls/chooser.h"
 #include "foundation/controls/labels.h"
@@ -143,6 +144,11 @@ void PartMarksForm::buildTools()
         fileButtons << m_answerPanel->makeScannerButton();
     addToolHeading(texts.filesHeading);
     addTools(fileButtons << m_answerPanel->openButton());
+
+    if (!m_variant.english) {
+        m_spreadsheetTools = new exchange::SpreadsheetTools(*this, {m_grid});
+        addTools({m_spreadsheetTools});
+    }
 }
 
 QWidgetList PartMarksForm::makePrintButtons()
@@ -250,6 +256,8 @@ void PartMarksForm::showPart(std::vector<PupilRow> rows)
     m_openColumnLabel->clear();
     m_answerPanel->setOpenColumn(std::nullopt);
     m_absenceFlag->setChecked(m_scheme.takesAbsence);
+    if (m_spreadsheetTools)
+        m_spreadsheetTools->setSheet(part ? part->column : QString(), m_partChooser->currentText());
 
     m_grid->setRows(std::move(rows));
     for (int column = 0; column < kColumnCount; ++column)
@@ -297,7 +305,7 @@ void PartMarksForm::reloadAndOfferParts()
 
 void PartMarksForm::sum()
 {
-    m_grid->pupils().editRows([this](PupilRow& row) { row.values[kTotalColumn] = summedMark(row.values, m_scheme); });
+    m_grid->pupils().editRows([this](PupilRow& row) { row.values[kTotalColumn] = summedMark(row, m_scheme); });
     m_grid->goToRow(0);
     m_saveButton->setEnabled(true);
 }

@@ -14,6 +14,10 @@ class AnswerPanel;
 }
 } // namespace quillery
 
+namespace quillery::exchange {
+class SpreadsheetTools;
+}
+
 namespace quillery::marks {
 
 /// The form on which one part's marks are entered by sub-part, summed and saved: a unit, a test, the midterm or the
@@ -67,6 +71,7 @@ private:
     answer_sheets::AnswerPanel* m_answerPanel = nullptr;
     Button* m_sumButton = nullptr;
     Button* m_saveButton = nullptr;
+    exchange::SpreadsheetTools* m_spreadsheetTools = nullptr; ///< The English form has none.
 };
 
 } // namespace quillery::marks

@@ -62,10 +62,11 @@ std::array<Mark, kPartCount> TotalsScheme::rebuiltParts(const Row& pupil) const
     return {rebuilt(part(UnitColumn), unitMarks), fromSubParts(part(MidtermColumn)), fromSubParts(part(FinalColumn))};
 }
 
-Mark TotalsScheme::totalOf(std::span<const Cell> values) const
+Mark TotalsScheme::totalOf(const PupilRow& row) const
 {
     std::array<Mark, kPartCount> parts;
-    std::ranges::transform(values.first(kPartCount), parts.begin(), &Cell::mark);
+    for (int column = 0; column < kPartCount; ++column)
+        parts[column] = row.valueToSave(column).mark();
     return m_total.markFrom(parts);
 }
 

@@ -45,8 +45,8 @@ public:
 
     /// The unit part, the midterm and the final, rebuilt from the stored marks in a pupil's row.
     std::array<Mark, kPartCount> rebuiltParts(const Row& pupil) const;
-    /// The total of the three parts among a grid row's `values`.
-    Mark totalOf(std::span<const Cell> values) const;
+    /// The total of a grid row's three parts, as the file holds them once the row is saved.
+    Mark totalOf(const PupilRow& row) const;
 
 private:
     std::vector<Composition> m_units;

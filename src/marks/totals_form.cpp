@@ -1,5 +1,7 @@
 #include "marks/totals_form.h"
 
+#include "exchange/mark_copy.h"
+#include "exchange/spreadsheet_tools.h"
 #include "foundation/controls/actions.h"
 #include "foundation/controls/labels.h"
 #include "foundation/names.h"
@@ -36,7 +38,7 @@ const TotalsVariant& totalsVariant(const QString& name)
 {
     static const TotalsVariant variants[] = {
         {"ledra3_marktotal", kCurrentLook, "ledra3_curriculumn"},
-        {"ledra2_marktotal", kEarlierLook, "ledra_curriculumn"},
+        {"ledra2_marktotal", kEarlierLook, "ledra_curriculumn", /*copiesMarks=*/true},
     };
     return variantNamed(variants, name);
 }
@@ -101,6 +103,12 @@ void TotalsForm::buildTools()
 
     addToolHeading("พิมพ์");
     addTools(makePrintButtons());
+
+    addTools({new exchange::SpreadsheetTools(*this, {m_grid}, exchange::kTotalsSheet)});
+    if (m_variant.copiesMarks) {
+        addToolHeading("สำเนาคะแนนไปฐานข้อมูลอื่น");
+        addTools(exchange::makeMarkCopyButtons(*this));
+    }
 }
 
 QWidgetList TotalsForm::makePrintButtons()
@@ -188,9 +196,11 @@ void TotalsForm::sumAndGrade()
 {
     const bool hasParts = m_scheme->total().hasComponents();
     m_grid->pupils().editRows([this, hasParts](PupilRow& row) {
-        if (const Mark total = m_scheme->totalOf(row.values); hasParts || total == kAbsent)
+        const Mark total = m_scheme->totalOf(row);
+        const bool isSummed = hasParts || total == kAbsent;
+        if (isSummed)
             row.values[TotalColumn] = total;
-        grade(row);
+        grade(row, isSummed ? total : row.valueToSave(TotalColumn).mark());
     });
     m_grid->goToRow(0);
 }
@@ -199,10 +209,10 @@ void TotalsForm::rebuild(int column)
 {
     PupilModel& pupils = m_grid->pupils();
     if (column == GradeColumn) {
-        pupils.editRows([this](PupilRow& row) { grade(row); });
+        pupils.editRows([this](PupilRow& row) { grade(row, row.valueToSave(TotalColumn).mark()); });
     } else if (column == TotalColumn) {
         if (!m_scheme->total().isEnteredDirectly())
-            pupils.editRows([this](PupilRow& row) { row.values[TotalColumn] = m_scheme->totalOf(row.values); });
+            pupils.editRows([this](PupilRow& row) { row.values[TotalColumn] = m_scheme->totalOf(row); });
     } else if (!m_scheme->part(column).isEnteredDirectly()) {
         auto rebuilt = m_rebuiltParts.cbegin();
         pupils.editRows([&](PupilRow& row) { row.values[column] = (*rebuilt++)[column]; });
@@ -210,9 +220,9 @@ void TotalsForm::rebuild(int column)
     m_grid->goToRow(0);
 }
 
-void TotalsForm::grade(PupilRow& row) const
+void TotalsForm::grade(PupilRow& row, Mark total) const
 {
-    row.values[GradeColumn] = gradeFor(atabgrade, aSubjects.text("Types"), row.values[TotalColumn].mark());
+    row.values[GradeColumn] = gradeFor(atabgrade, aSubjects.text("Types"), total);
 }
 
 void TotalsForm::save()

@@ -16,6 +16,7 @@ struct TotalsVariant {
     QString name;
     FormLook look;
     QString registerForm;
+    bool copiesMarks = false; ///< Into another database.
 };
 
 /// The variant of that form name. An unknown name throws.
@@ -42,7 +43,7 @@ private:
 
     void sumAndGrade();
     void rebuild(int column);
-    void grade(PupilRow& row) const;
+    void grade(PupilRow& row, Mark total) const;
     void save();
     void revert();
     void editSubject();

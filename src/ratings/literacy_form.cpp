@@ -1,5 +1,6 @@
 #include "ratings/literacy_form.h"
 
+#include "exchange/spreadsheet_tools.h"
 #include "foundation/controls/labels.h"
 #include "ratings/messages.h"
 #include "ratings/rating.h"
@@ -76,6 +77,7 @@ void LiteracyForm::buildTools()
     addPrintTools(literacyPrints());
     if (variant().loadsCsv)
         buildCsvTools();
+    addTools({new exchange::SpreadsheetTools(*this, {m_grid}, exchange::kLiteracySheet)});
 }
 
 void LiteracyForm::buildCsvTools()

@@ -1,5 +1,6 @@
 #include "ratings/quality_form.h"
 
+#include "exchange/spreadsheet_tools.h"
 #include "foundation/controls/chooser.h"
 #include "foundation/names.h"
 #include "platform/status_popup.h"
@@ -81,6 +82,8 @@ void QualityForm::buildTools()
         m_csvColumnChooser->setMinimumContentsLength(7);
         addCsvTools(m_csvColumnChooser, [this] { loadCsv(); });
     }
+    addTools(
+        {new exchange::SpreadsheetTools(*this, {&m_pages[0]->grid(), &m_pages[1]->grid()}, exchange::kQualitySheet)});
 }
 
 void QualityForm::setUp()

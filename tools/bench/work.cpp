@@ -9,6 +9,7 @@
 #include "task_form/pupil_model.h"
 
 #include <QDialog>
+#include <QFile>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QRandomGenerator>
@@ -51,6 +52,13 @@ void drawPlainTable(const QString& path, const Table& rows, const QStringList& c
     }
 }
 
+void exportAndImport(Bench& bench, QDialog& form, const QString& name)
+{
+    QFile::remove(textOf(form, "ExcelName"));
+    bench.timeClick(name + ": export", form, "ExelExport");
+    bench.timeClick(name + ": import", form, "Command6");
+}
+
 void unitMarks(Bench& bench)
 {
     bench.inForm("ledra3_markunit", [&](QDialog& form) {
@@ -62,6 +70,7 @@ void unitMarks(Bench& bench)
         fillEveryRow(bench, form, "หน่วยย่อย2");
         bench.timeClick("unit marks: sum", form, "CmdSUM");
         bench.timeClick("unit marks: save every row", form, "CmdSave");
+        exportAndImport(bench, form, "unit marks");
 
         bench.timeClick("a class list to PDF", form, "Command3", Budget::ClassList);
         const QStringList columns{"ORDINAL", "ID", "FIRSTNAME", "LASTNAME", "UM01", "UM02", "UM03", "UM04", "UnitMark"};
@@ -141,6 +150,12 @@ void attendance(Bench& bench)
     });
 }
 
+/// They have the widest spreadsheet.
+void characteristics(Bench& bench)
+{
+    bench.inForm("ledra3_markquality", [&](QDialog& form) { exportAndImport(bench, form, "characteristics"); });
+}
+
 } // namespace
 
 void workThroughTheTerm(Bench& bench)
@@ -149,6 +164,7 @@ void workThroughTheTerm(Bench& bench)
     answerSheets(bench);
     totals(bench);
     attendance(bench);
+    characteristics(bench);
 }
 
 } // namespace quillery::bench
