@@ -15,7 +15,8 @@ EntryRule numberRule(int lowest, int highest)
             return Error{task_messages::outOfRange(lowest, QString::number(highest))};
         return Cell(number);
     };
-    return {"-[0-9]{0,2}|[0-9]{0,3}", accept};
+    // A decimal point is let in so that it can be refused: were the key ignored, "1.5" would be taken as 15.
+    return {"-[0-9.,]{0,2}|[0-9.,]{0,3}", accept};
 }
 
 } // namespace quillery

@@ -18,6 +18,12 @@ namespace {
 
 using Access = ValueColumn::Access;
 
+/// Alt with a digit is a pad's hot key. Pressed from habit over a form, it must not become a pupil's mark.
+bool isHotKey(const QKeyEvent& key)
+{
+    return key.modifiers().testFlag(Qt::AltModifier) && !key.modifiers().testFlag(Qt::ControlModifier);
+}
+
 /// Leaves the arrows to the grid, so that they move between cells also in the middle of an entry.
 class CellEditor : public QLineEdit {
 public:
@@ -26,7 +32,7 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* event) override
     {
-        if (event->key() == Qt::Key_Left || event->key() == Qt::Key_Right)
+        if (event->key() == Qt::Key_Left || event->key() == Qt::Key_Right || isHotKey(*event))
             event->ignore();
         else
             QLineEdit::keyPressEvent(event);
@@ -126,6 +132,13 @@ void PupilGrid::mouseDoubleClickEvent(QMouseEvent* event)
     mousePressEvent(event);
     if (const QModelIndex cell = indexAt(event->position().toPoint()); hasAccess(cell.column(), Access::Reachable))
         emit pupilDoubleClicked(m_model->rows()[cell.row()].pupil);
+}
+
+void PupilGrid::wheelEvent(QWheelEvent* event)
+{
+    // A refused value keeps the focus, so it must stay in sight.
+    if (m_entryCheck->settle())
+        QTableView::wheelEvent(event);
 }
 
 void PupilGrid::resizeEvent(QResizeEvent* event)
@@ -240,7 +253,7 @@ bool PupilGrid::moveByKey(const QKeyEvent& key)
 bool PupilGrid::typeByKey(const QKeyEvent& key)
 {
     const QModelIndex cell = currentIndex();
-    if (!cell.isValid() || m_edited.isValid())
+    if (!cell.isValid() || m_edited.isValid() || isHotKey(key) || key.modifiers().testFlag(Qt::ControlModifier))
         return false;
     if (key.key() == Qt::Key_Space && m_model->isTickable()) {
         toggleTick(cell.row());

@@ -5,8 +5,11 @@
 #include "platform/files.h"
 #include "platform/status_popup.h"
 
+#include <QApplication>
 #include <QBuffer>
 #include <QTabWidget>
+#include <QTableView>
+#include <QWheelEvent>
 
 namespace quillery::test {
 namespace {
@@ -129,6 +132,49 @@ TEST_F(PartMarks, AMarkOutOfRangeKeepsTheFocusAndHoldsBackEveryButton)
         press(Qt::Key_Escape);
         EXPECT_TRUE(form.isVisible());
         EXPECT_THAT(gridColumn(form, Sub1), ElementsAre("5", "", "", "", "", ""));
+    });
+}
+
+TEST_F(PartMarks, AHalfMarkIsRefusedAndNotTakenForTenTimesAsMuch)
+{
+    inUnit(kUnit1, [](QDialog& form) {
+        click(form, "OCol1");
+        for (const char* fraction : {"0.5\n", "1.0\n", ",5\n"}) {
+            type(fraction);
+            EXPECT_EQ(statusText(), "กรอกคะแนนในช่วง -1 ถึง 10") << fraction;
+            press(Qt::Key_Escape);
+        }
+        EXPECT_EQ(gridColumn(form, Sub1).join(""), "");
+    });
+}
+
+TEST_F(PartMarks, APadsHotKeyIsNoMark)
+{
+    inUnit(kUnit1, [](QDialog& form) {
+        click(form, "OCol1");
+        press(Qt::Key_4, Qt::AltModifier);
+        type("\n1");
+        press(Qt::Key_0, Qt::AltModifier);
+        type("\n");
+        EXPECT_THAT(gridColumn(form, Sub1), ElementsAre("", "1", "", "", "", ""));
+    });
+}
+
+TEST_F(FullRoom, ARefusedMarkCannotBeScrolledOutOfSight)
+{
+    inUnit(kUnit1, [](QDialog& form) {
+        const auto& grid = find<QTableView>(form, "GridX");
+        const auto topRowAfterWheel = [&grid] {
+            QWheelEvent wheel({}, {}, {}, {0, -120}, {}, {}, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(grid.viewport(), &wheel);
+            return grid.rowAt(0);
+        };
+        click(form, "OCol1");
+        type("99");
+        EXPECT_EQ(topRowAfterWheel(), 0);
+        type("9");
+        EXPECT_GT(topRowAfterWheel(), 0);
+        EXPECT_EQ(gridColumn(form, Sub1)[0], "9");
     });
 }
 
