@@ -19,7 +19,7 @@ void Form::run()
 {
     setUp();
     // Hiding a dialog ends its modal loop, so after `whileHidden` the loop is entered again.
-    while (!m_closed) {
+    while (!m_closed && !m_session.isShutDown) {
         runModal(*this);
         if (!std::exchange(m_wasHidden, false))
             break;
@@ -31,6 +31,9 @@ void Form::whileHidden(const std::function<void()>& action)
     m_wasHidden = true;
     hide();
     const auto showAgain = qScopeGuard([this] {
+        // The shutdown closes only the windows that it can see.
+        if (m_session.isShutDown)
+            reject();
         if (m_closed)
             return;
         show();

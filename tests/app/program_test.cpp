@@ -209,9 +209,17 @@ TEST_F(StartUp, AbortOrTheDesktopEndsTheProgramFromInsideNestedForms)
         restart([&](const QString& name, Session& state, QWidget* parent) {
             Form outer(name, state, parent);
             QTimer::singleShot(0, &outer, [&] {
-                Form inner("inner", state, &outer);
-                QTimer::singleShot(0, &inner, leave);
-                inner.run();
+                outer.whileHidden([&] {
+                    Form inner("inner", state, parent);
+                    QTimer::singleShot(0, &inner, [&] {
+                        Form innermost("innermost", state, &inner);
+                        QTimer::singleShot(0, &innermost, leave);
+                        innermost.run();
+                    });
+                    inner.run();
+                });
+                EXPECT_FALSE(outer.isVisible());
+                EXPECT_TRUE(outer.isClosed());
             });
             outer.run();
         });
