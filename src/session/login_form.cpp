@@ -161,6 +161,7 @@ QLayout* LoginForm::buildPasswordRow()
     m_password = makeDisabledBox("TeacPassword");
     m_password->setEchoMode(QLineEdit::Password);
     m_startButton = new HoverButton(HoverButton::gbutton, "Gbutton1", {"เริ่มต้น", "box-arrow-in-right"});
+    m_startButton->keepEnteredColour();
     m_startButton->setMinimumWidth(m_pickButton->sizeHint().width());
     onClick(m_startButton, [this] { start(); });
 
@@ -174,6 +175,7 @@ QLayout* LoginForm::buildPasswordRow()
 QLayout* LoginForm::buildButtonRow()
 {
     auto* quitButton = new HoverButton(HoverButton::rbutton, "Rbutton1", {"ยุติ", "power"});
+    quitButton->keepEnteredColour();
     quitButton->setMinimumWidth(m_pickButton->sizeHint().width());
     onClick(quitButton, [this] { reject(); });
 

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "foundation/controls/buttons.h"
 #include "foundation/form.h"
 
-class QAbstractButton;
 class QLabel;
 class QLineEdit;
 
@@ -51,7 +51,7 @@ private:
     QLabel* m_passwordCaption = nullptr;
     QLineEdit* m_password = nullptr;
     QLabel* m_warning = nullptr;
-    QAbstractButton* m_startButton = nullptr;
+    HoverButton* m_startButton = nullptr;
 
     QString m_path;
     QString m_expectedPassword;
