@@ -22,16 +22,16 @@ struct NumberRule {
     QString refusal;
     int digits = 3;
     int step = 1;
-    bool takesNull = true;
+    bool required = false;
 };
 
 NumberRule ruleFor(Kind kind)
 {
     switch (kind) {
     case Kind::TermHours:
-        return {.refusal = messages::hoursOutOfRange, .digits = 4, .step = 10, .takesNull = false};
+        return {.refusal = messages::hoursOutOfRange, .digits = 4, .step = 10, .required = true};
     case Kind::Hours:
-        return {.refusal = messages::hoursOutOfRange, .digits = 4, .takesNull = false};
+        return {.refusal = messages::hoursOutOfRange, .digits = 4, .required = true};
     case Kind::UnitHours:
         return {messages::hoursOutOfRange};
     case Kind::UnitMark:
@@ -57,8 +57,11 @@ QWidget* editNumber(SubjectDraft& draft, const QString& column, const NumberRule
     box->setStep(rule.step);
     QObject::connect(box, &NumberBox::valueChanged, box,
                      [&draft, column](std::optional<int> value) { draft.set(column, toVariant(value)); });
-    new LeaveCheck(box, [box, rule] {
-        const bool accepted = box->value() ? *box->value() >= 0 : rule.takesNull;
+    new LeaveCheck(box, [&draft, column, box, rule] {
+        // The form opens in a required box, and must not hold the teacher there for what the file had in it.
+        if (rule.required && !draft.isEdited(column))
+            return true;
+        const bool accepted = box->value() ? *box->value() >= 0 : !rule.required;
         if (!accepted)
             xDisplay(rule.refusal, kRefusalShownMs);
         return accepted;

@@ -55,16 +55,16 @@ QList<Run> runsOf(const RegisterVariant& variant)
     const QList<Run> afterUnits{
         {3, Scheme, FullMark, {"UNITMARK", "MIDTERMMARK", "FINALMARK", "TOTALMARK"}},
         {3, Scheme, FullMark, testsOn(Scheme)},
-        {4, Maxima, FullMark, itemColumns("QM", kCharacteristicCount) << "QualityMark"},
-        {4, Maxima, FullMark, itemColumns("LM", kLiteracyItemCount) << "LiteratureMark"},
+        {4, Maxima, FullMark, numbered("QM", kCharacteristicCount) << "QualityMark"},
+        {4, Maxima, FullMark, numbered("LM", kLiteracyItemCount) << "LiteratureMark"},
         {4, Maxima, Status, {"QualityStatus", "LiteratureStatus", "DecisionStatus"}},
-        {4, Maxima, Flag, itemColumns("QS", kCharacteristicCount) + itemColumns("LS", kLiteracyItemCount)},
+        {4, Maxima, Flag, numbered("QS", kCharacteristicCount) + numbered("LS", kLiteracyItemCount)},
         {4, Maxima, FullMark, testsOn(Maxima)},
         {5, Descriptions, Paragraphs, {"UnitDescription", "SubjectDescription", "ObjectDescription"}},
         {5, Descriptions, Line, {"EnglCODE", "EnglTitles", "TeacCodeList"}},
         {6, UnitSubParts, FullMark, subPartsOf(unitColumns())},
-        {7, PartSubParts, FullMark, subPartsOf(itemColumns("qm", kCharacteristicCount))},
-        {8, PartSubParts, FullMark, subPartsOf(itemColumns("Lm", kLiteracyItemCount))},
+        {7, PartSubParts, FullMark, subPartsOf(numbered("qm", kCharacteristicCount))},
+        {8, PartSubParts, FullMark, subPartsOf(numbered("Lm", kLiteracyItemCount))},
         {9, PartSubParts, FullMark, subPartsOf({"UnitMark", "MidtermMark", "FinalMark"})},
         {9, PartSubParts, FullMark, subPartsOf(testsOn(Scheme))},
     };
@@ -81,14 +81,6 @@ std::vector<Field> fieldsOf(const RegisterVariant& variant)
             fields.push_back({column, run.page, run.kind, run.statement});
     }
     return fields;
-}
-
-QStringList itemColumns(const QString& family, int count)
-{
-    QStringList columns;
-    for (int item = 1; item <= count; ++item)
-        columns << family + QString::number(item);
-    return columns;
 }
 
 } // namespace quillery::subject_register

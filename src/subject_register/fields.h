@@ -40,7 +40,4 @@ struct Field {
 /// Every column that the variant loads and saves, in the order in which it is written.
 std::vector<Field> fieldsOf(const RegisterVariant& variant);
 
-/// "QM1" to "QM8" for "QM" and 8.
-QStringList itemColumns(const QString& family, int count);
-
 } // namespace quillery::subject_register

@@ -3,6 +3,7 @@
 #include "foundation/controls/actions.h"
 #include "foundation/controls/buttons.h"
 #include "foundation/controls/labels.h"
+#include "foundation/parts.h"
 #include "subject_register/boxes.h"
 #include "subject_register/page_layout.h"
 #include "subject_register/subject.h"
@@ -45,8 +46,8 @@ const Assessment kLiteracy{"คะแนนเต็มอ่าน คิด �
 /// The buttons stand over the columns that they fill.
 void addFillButtons(QGridLayout* table, SubjectDraft& draft, const Assessment& assessment, int items)
 {
-    const QStringList marks = itemColumns(assessment.markFamily, items) << assessment.overallMark;
-    const QStringList flags = itemColumns(assessment.flagFamily, items) << assessment.status;
+    const QStringList marks = numbered(assessment.markFamily, items) << assessment.overallMark;
+    const QStringList flags = numbered(assessment.flagFamily, items) << assessment.status;
 
     auto* useAll = new HoverButton(HoverButton::bbutton, "Command" + QString::number(assessment.firstButton),
                                    {.caption = "/", .toolTip = assessment.useAllTip});

@@ -39,6 +39,12 @@ SubjectDraft::SubjectDraft(std::vector<Field> fields, const Table& subjects, con
     }
 }
 
+bool SubjectDraft::isEdited(const QString& column) const
+{
+    const Entry& entry = m_entries[indexOf(column)];
+    return entry.value != entry.loaded;
+}
+
 void SubjectDraft::set(const QString& column, const QVariant& value)
 {
     Entry& entry = m_entries[indexOf(column)];
@@ -62,7 +68,7 @@ QVariant SubjectDraft::valueToSave(const QString& column) const
     const Kind kind = field(column).kind;
     const QString text = entry.value.toString();
     if (isText(kind))
-        return entry.value == entry.loaded ? text : cNullTrim(text);
+        return isEdited(column) ? cNullTrim(text) : text;
     if (kind == Kind::Status)
         return entry.value.isNull() ? QString("0") : text;
     return toInteger(entry.value).value_or(0);

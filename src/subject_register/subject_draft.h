@@ -24,6 +24,8 @@ public:
     const QVariant& value(const QString& column) const { return m_entries[indexOf(column)].value; }
     QString text(const QString& column) const { return value(column).toString(); }
     bool isTicked(const QString& column) const { return toInteger(value(column)) == 1; }
+    /// Whether the value differs from the one that was loaded.
+    bool isEdited(const QString& column) const;
 
     void set(const QString& column, const QVariant& value);
 

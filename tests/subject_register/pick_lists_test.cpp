@@ -133,6 +133,24 @@ TEST_F(PickLists, CancelNoTickASecondListAndAFailedReadChangeNothing)
     });
 }
 
+TEST_F(PickLists, ACodeThatIsNotOfferedStaysUntilItsListIsConfirmed)
+{
+    change("UPDATE SUBJECTS SET SubContentList = 'ค1,x', UI01 = 'x,ค1.1ม1/1'");
+    inRegister([&](QDialog& form) {
+        const auto pickBothAndSave = [&](const QString& button) {
+            click(turnTo(form, "Page1"), "CmdList1");
+            click(find(form, "ContainerX"), button);
+            click(turnTo(form, "Page2"), "CI01");
+            click(find(form, "ContainerY"), button);
+            save(form);
+        };
+        pickBothAndSave("Command2");
+        expectStored({{"SubContentList", "ค1,x"}, {"UI01", "x,ค1.1ม1/1"}});
+        pickBothAndSave("Command1");
+        expectStored({{"SubContentList", "ค1"}, {"UI01", "ค1.1ม1/1"}});
+    });
+}
+
 TEST_F(PickLists, AUnitsListServesTheLastButtonPressed)
 {
     inRegister(

@@ -115,6 +115,23 @@ TEST_F(RegisterPages, ARefusedNumberHoldsTheFocusAgainstKeysTabsAndSaving)
     });
 }
 
+TEST_F(RegisterPages, StoredHoursThatNobodyTypedNeverHoldTheFocus)
+{
+    for (const QString hours : {"NULL", "-1"}) {
+        change("UPDATE SUBJECTS SET WeekHours = NULL, SubjectHours = " + hours);
+        inRegister([&](QDialog& form) {
+            click(form, "Rbutton1");
+            EXPECT_FALSE(form.isVisible());
+        });
+        inRegister([&](QDialog& form) {
+            type("\t\t");
+            EXPECT_EQ(focusName(), "LectureHours");
+            save(form);
+        });
+        expectStored({{"SubjectHours", hours.toInt()}, {"WeekHours", 0}});
+    }
+}
+
 TEST_F(RegisterPages, TheKeyboardRunsAlongARowAndStepsTermHoursByTen)
 {
     inRegister([&](QDialog& form) {
