@@ -47,9 +47,6 @@ protected:
             painter.drawText(face, Qt::AlignCenter, tabText(tab));
         }
     }
-
-    /// Turning the page by the wheel would hide a box before its check has run.
-    void wheelEvent(QWheelEvent* event) override { event->ignore(); }
 };
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "ratings/messages.h"
 
 #include <QCheckBox>
+#include <QTabBar>
 #include <QTabWidget>
 
 namespace quillery::test {
@@ -78,6 +79,22 @@ TEST_F(Quality, TakesOnlyTheFourDigitsAndStoresAnErasedRatingAsNull)
     });
     EXPECT_THAT(dialogs.takeMessages(), ElementsAre(summary(2, 0)));
     EXPECT_EQ(storedRatings("QGrade"), "12.222");
+}
+
+TEST_F(Quality, TheWheelTurnsThePageOnlyWithTheRatingBeingTypedTaken)
+{
+    inQuality([](QDialog& form) {
+        const auto& pages = find<QTabWidget>(form, "MarkFrame");
+        type("4");
+        turnWheel(*pages.tabBar());
+        EXPECT_EQ(pages.currentIndex(), 0);
+        type("3");
+        turnWheel(*pages.tabBar());
+        EXPECT_EQ(pages.currentIndex(), 1);
+        click(form, "Command3");
+    });
+    EXPECT_THAT(dialogs.takeMessages(), ElementsAre(summary(1, 0)));
+    EXPECT_EQ(storedRatings("qm1_1"), "3.....");
 }
 
 TEST_F(Quality, FlagsAndFullMarksCloseColumnsButClosedSubItemsStillCount)

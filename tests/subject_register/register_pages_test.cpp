@@ -106,6 +106,7 @@ TEST_F(RegisterPages, ARefusedNumberHoldsTheFocusAgainstKeysTabsAndSaving)
             press(Qt::Key_Tab);
             EXPECT_EQ(statusText(), refusal);
             EXPECT_FALSE(turnTo(form, "Page4").isVisible());
+            turnWheel(*find<QTabWidget>(form, "Pages").tabBar());
             click(form, "cmdeditsave");
             EXPECT_TRUE(dialogs.takeTitles().isEmpty());
             EXPECT_EQ(focusName(), box);

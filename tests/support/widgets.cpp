@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QTest>
+#include <QWheelEvent>
 
 namespace quillery::test {
 
@@ -96,6 +97,14 @@ void click(QWidget& control)
 void click(QWidget& parent, const QString& name)
 {
     click(findWidget(parent, name));
+}
+
+void turnWheel(QWidget& control)
+{
+    const QPointF centre = control.rect().center();
+    QWheelEvent notch(centre, control.mapToGlobal(centre), {}, {0, -120}, Qt::NoButton, {}, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(&control, &notch);
+    QApplication::processEvents();
 }
 
 void type(const QString& text)

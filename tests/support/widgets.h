@@ -25,6 +25,9 @@ void showAndActivate(QWidget& window);
 void click(QWidget& control);
 void click(QWidget& parent, const QString& name);
 
+/// One notch of the mouse wheel, downwards.
+void turnWheel(QWidget& control);
+
 /// Types into whatever has the focus. "\n" is Enter and "\t" is Tab.
 void type(const QString& text);
 void press(Qt::Key key, Qt::KeyboardModifiers modifiers = {});

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QScopedValueRollback>
+#include <QTabBar>
 #include <QTimer>
 #include <QWidget>
 
@@ -87,7 +88,9 @@ bool LeaveCheck::blocks(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::Shortcut)
         return m_box->isActiveWindow() && !settle();
-    if (event->type() != QEvent::MouseButtonPress && event->type() != QEvent::MouseButtonDblClick)
+    // The wheel turns a page without taking the focus, and a box that has been hidden is no longer checked.
+    const bool turnsPage = event->type() == QEvent::Wheel && qobject_cast<QTabBar*>(watched);
+    if (!turnsPage && event->type() != QEvent::MouseButtonPress && event->type() != QEvent::MouseButtonDblClick)
         return false;
     const auto* target = qobject_cast<QWidget*>(watched);
     // A click that the box ignores travels on to its ancestors; that is no click elsewhere.

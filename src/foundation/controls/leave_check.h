@@ -11,8 +11,8 @@ namespace quillery {
 /// Keeps the focus in a box until its content passes a check.
 ///
 /// Once the user is in the box, the check runs before they get anywhere else: on Tab and Enter, on a click or a
-/// shortcut elsewhere in the window, and in `settleEntry`. It says what is wrong itself, and returns false.
-/// A box that is hidden, disabled or read-only is never checked.
+/// shortcut elsewhere in the window, on the wheel over its tabs, and in `settleEntry`. It says what is wrong itself,
+/// and returns false. A box that is hidden, disabled or read-only is never checked.
 class LeaveCheck : public QObject {
     Q_OBJECT
 
