@@ -12,7 +12,6 @@
 #include "foundation/controls/labels.h"
 #include "foundation/controls/leave_check.h"
 #include "foundation/controls/number_box.h"
-#include "foundation/controls/photo_box.h"
 #include "foundation/variants.h"
 #include "platform/files.h"
 #include "platform/status_popup.h"
@@ -154,18 +153,8 @@ void AbsenceForm::buildTools()
             {makeButton(HoverButton::bbutton, "TimeSumCmd", {"เวลารวม", "clock-history"}, [this] { showSummary(); })});
     if (m_variant.showsLogo) {
         addToolHeading({});
-        addTools({makeLogo()});
+        addLogo("calendar-check");
     }
-}
-
-QWidget* AbsenceForm::makeLogo()
-{
-    constexpr int kSide = 96;
-    auto* logo = new PhotoBox("LogoImage");
-    logo->setFixedHeight(kSide);
-    logo->setPicture(theme::icon("calendar-check", theme::kLine).pixmap(kSide).toImage());
-    connect(logo, &PhotoBox::doubleClicked, this, [this] { runAction(this, [this] { reject(); }); });
-    return logo;
 }
 
 void AbsenceForm::setUp()

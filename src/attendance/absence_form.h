@@ -47,7 +47,6 @@ private:
     QWidget* makePupilList();
     QWidget* makeRecordList();
     void buildTools();
-    QWidget* makeLogo();
     void showSummary();
 
     // The lists.

@@ -2,6 +2,7 @@
 
 #include "exchange/spreadsheet_tools.h"
 #include "foundation/controls/labels.h"
+#include "platform/status_popup.h"
 #include "ratings/messages.h"
 #include "ratings/rating.h"
 #include "ratings/rating_fill_panel.h"
@@ -12,6 +13,7 @@
 #include "task_form/pupil_grid.h"
 
 #include <QBoxLayout>
+#include <QComboBox>
 
 namespace quillery::ratings {
 
@@ -47,6 +49,8 @@ LiteracyForm::LiteracyForm(Generation generation, Session& session, QWidget* par
 {
     buildWorkArea();
     buildTools();
+    if (variant().showsCodes)
+        buildEarlierControls();
 }
 
 void LiteracyForm::buildWorkArea()
@@ -89,6 +93,17 @@ void LiteracyForm::buildCsvTools()
         label->setText(m_grid->pupils().valueColumn(column).name);
     });
     addCsvTools(label, [this] { loadCsv(); });
+}
+
+void LiteracyForm::buildEarlierControls()
+{
+    // These two fill nothing: that is the panel's work.
+    codeLine().addWidget(makeRatingChooser());
+    codeLine().addWidget(makeButton("Command3", {.icon = "check-lg", .toolTip = faces::save.toolTip}, [this] {
+        const FillTarget* chosen = m_fillPanel->target();
+        xDisplay((chosen ? chosen->entry : QString()) + messages::notReady);
+    }));
+    addLogo("book");
 }
 
 void LiteracyForm::setUp()

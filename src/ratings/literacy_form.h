@@ -27,6 +27,7 @@ private:
     void buildWorkArea();
     void buildTools();
     void buildCsvTools();
+    void buildEarlierControls();
 
     /// Reads the subject and the pupils afresh. A failed read closes the form.
     void load();

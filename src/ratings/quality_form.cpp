@@ -13,6 +13,7 @@
 #include "task_form/pupil_grid.h"
 
 #include <QBoxLayout>
+#include <QCheckBox>
 #include <QTabWidget>
 
 #include <utility>
@@ -53,6 +54,13 @@ void QualityForm::buildPages()
         connect(page, &QualityPage::overallWanted, this, &QualityForm::deriveOverall);
         m_pageFrame->addTab(page, captions[index]);
     }
+
+    // Only units count towards the decision, so here the flag stays clear.
+    auto* decides = new QCheckBox("ใช้ตัดสิน");
+    decides->setObjectName("USXX");
+    decides->setToolTip("คำนวณผลการเรียนใหม่เมื่อจัดเก็บ");
+    decides->setEnabled(false);
+    m_pageFrame->setCornerWidget(decides);
     workArea().addWidget(m_pageFrame, 1);
 }
 

@@ -7,14 +7,21 @@
 
 namespace quillery::ratings {
 
-RatingFillPanel::RatingFillPanel(const RatingFill& manner) : RatingFillPanel(manner, new Chooser("UnitMark")) {}
+QComboBox* makeRatingChooser()
+{
+    auto* chooser = new Chooser("UnitMark");
+    for (const QString rating : {"3", "2", "1", "0"})
+        chooser->addItem('[' + rating + ']', rating);
+    chooser->addItem("[X]");
+    chooser->setCurrentIndex(-1);
+    return chooser;
+}
+
+RatingFillPanel::RatingFillPanel(const RatingFill& manner) : RatingFillPanel(manner, makeRatingChooser()) {}
 
 RatingFillPanel::RatingFillPanel(const RatingFill& manner, QComboBox* valueChooser)
     : FillPanel(manner.texts, manner.roomNames, valueChooser), m_manner(manner), m_valueChooser(valueChooser)
 {
-    for (const QString rating : {"3", "2", "1", "0"})
-        m_valueChooser->addItem('[' + rating + ']', rating);
-    m_valueChooser->addItem("[X]");
 }
 
 void RatingFillPanel::resetValue()

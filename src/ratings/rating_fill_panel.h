@@ -4,6 +4,9 @@
 
 namespace quillery::ratings {
 
+/// Lists the ratings, with none chosen. An entry's data is its digit.
+QComboBox* makeRatingChooser();
+
 struct RatingFill {
     FillTexts texts;
     QStringList roomNames = roomButtonNames();

@@ -29,18 +29,22 @@ RatingForm::RatingForm(const QString& task, Generation generation, Session& sess
       m_variant(variantOf(generation))
 {
     if (m_variant.showsCodes)
-        workArea().addLayout(makeCodeLine());
+        workArea().addLayout(m_codeLine = makeCodeLine());
 }
 
-QLayout* RatingForm::makeCodeLine() const
+QBoxLayout* RatingForm::makeCodeLine() const
 {
     const RecordKey key = session().key();
-    const std::pair<QString, QString> codes[] = {
-        {"aSubj", key.code}, {"aTeach", key.teacher}, {"aTerm", key.term == "0" ? "ตลอดปี" : "ภาคเรียนที่ " + key.term}};
+    const std::pair<QString, QString> codes[] = {{"aSubj", key.code},
+                                                 {"aTeach", key.teacher},
+                                                 {"aTerm", key.term == "0" ? "ตลอดปี" : "ภาคเรียนที่ " + key.term},
+                                                 {"aYearth", {}},
+                                                 {"aUnit", {}}};
 
     auto* line = new QHBoxLayout;
     line->setContentsMargins(0, 0, 0, theme::kSpacing);
     line->setSpacing(theme::kSpacing);
+    line->addWidget(makeHeading("Curriculum", "CurriculumLabel"));
     line->addWidget(makeCaption("เลือกคณะนักเรียน", "LblTask"));
     for (const auto& [name, code] : codes) {
         // Locked, because the record file decides whose ratings are loaded and saved.

@@ -3,6 +3,8 @@
 #include "ratings/rating_lists.h"
 #include "task_form/task_form.h"
 
+class QBoxLayout;
+
 namespace quillery {
 class PupilGrid;
 }
@@ -33,6 +35,8 @@ protected:
     RatingForm(const QString& task, Generation generation, Session& session, QWidget* parent);
 
     const RatingVariant& variant() const { return m_variant; }
+    /// The line over the grid, of a variant that `showsCodes`.
+    QBoxLayout& codeLine() const { return *m_codeLine; }
 
     /// Makes a click in `grid` show the pupil.
     void showPupilsOf(PupilGrid* grid);
@@ -44,9 +48,10 @@ protected:
     void noteUnlessShared(const QString& statusColumn, const Message& notice);
 
 private:
-    QLayout* makeCodeLine() const;
+    QBoxLayout* makeCodeLine() const;
 
     const RatingVariant& m_variant;
+    QBoxLayout* m_codeLine = nullptr;
 };
 
 /// What stands over the pupils' own columns of a rating grid: the list's heading, and the scale.

@@ -52,6 +52,8 @@ public:
     void renewTargets(PupilGrid* grid, std::vector<FillTarget> targets);
     /// Whether single pupils can be ticked in the grid while the panel is open.
     void setTicksInGrid(bool ticks) { m_ticksInGrid = ticks; }
+    /// Null while no column is chosen.
+    const FillTarget* target() const;
     void dismiss();
 
 signals:
@@ -71,8 +73,6 @@ protected:
     virtual void targetChosen() {}
 
     PupilGrid& grid() const { return *m_grid; }
-    /// Null while no column is chosen.
-    const FillTarget* target() const;
     /// Writes `value` into the chosen column of the ticked rows; with "replace" off, only where the cell `isVacant`.
     void fill(const Cell& value, const std::function<bool(const Cell&)>& isVacant);
 

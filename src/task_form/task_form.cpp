@@ -32,6 +32,13 @@ Button* wired(Button* button, std::function<void()> action)
     return button;
 }
 
+PhotoBox* closingPicture(const QString& name, Form* form)
+{
+    auto* picture = new PhotoBox(name);
+    QObject::connect(picture, &PhotoBox::doubleClicked, form, [form] { runAction(form, [form] { form->reject(); }); });
+    return picture;
+}
+
 } // namespace
 
 TaskForm::TaskForm(const QString& name, const FormLook& look, Session& session, QWidget* parent, FrameTexts texts)
@@ -92,10 +99,9 @@ QLayout* TaskForm::makeHeader()
 
 QWidget* TaskForm::makePhotoCard()
 {
-    m_photo = new PhotoBox("Image1");
+    m_photo = closingPicture("Image1", this);
     m_photo->setFixedSize(96, 120);
     m_photo->setPicture(teacherPhoto(session()));
-    connect(m_photo, &PhotoBox::doubleClicked, this, [this] { runAction(this, [this] { reject(); }); });
 
     m_pupilLine = makeLabel("StudentName", ">>", theme::Text::Small, theme::kInkSoft);
     m_pupilLine->setAlignment(Qt::AlignCenter);
@@ -143,6 +149,15 @@ void TaskForm::addTools(const QWidgetList& controls)
 void TaskForm::addToolHeading(const QString& text)
 {
     m_tools->addWidget(makeLabel({}, text, theme::Text::Small, theme::kInkSoft));
+}
+
+void TaskForm::addLogo(const QString& icon)
+{
+    constexpr int kSide = 96;
+    PhotoBox* logo = closingPicture("LogoImage", this);
+    logo->setFixedHeight(kSide);
+    logo->setPicture(theme::icon(icon, theme::kLine).pixmap(kSide).toImage());
+    addTools({logo});
 }
 
 Button* TaskForm::makeButton(const QString& name, const ButtonFace& face, std::function<void()> action)

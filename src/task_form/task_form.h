@@ -65,6 +65,8 @@ protected:
     /// A line of the tools. Its controls share its width.
     void addTools(const QWidgetList& controls);
     void addToolHeading(const QString& text);
+    /// A picture among the tools. Like the photo, it closes the form on a double-click.
+    void addLogo(const QString& icon);
     /// A button that runs `action`, for the caller to place.
     static Button* makeButton(const QString& name, const ButtonFace& face, std::function<void()> action);
     static Button* makeButton(HoverButton::Kind kind, const QString& name, const ButtonFace& face,

@@ -3,6 +3,8 @@
 #include "platform/status_popup.h"
 #include "ratings/messages.h"
 
+#include <QTest>
+
 namespace quillery::test {
 namespace {
 
@@ -80,6 +82,25 @@ TEST_F(Literacy, AFillNeedsAColumnAndClearsWithoutAValue)
     });
     EXPECT_THAT(dialogs.takeMessages(), ElementsAre(summary(3, 0)));
     EXPECT_EQ(storedRatings("LM3"), "...222");
+}
+
+TEST_F(Literacy, TheEarlierFormsOwnFillButtonFillsNothingAndItsLogoClosesIt)
+{
+    inLiteracy(
+        [](QDialog& form) {
+            QWidget& panel = find(form, "CopyContainer");
+            click(form, "CopyShow");
+            click(panel, "Command1");
+            choose(panel, "sUnit", "หน่วยที่ 1");
+            choose(form, "UnitMark", "[3]");
+            click(form, "Command3");
+            EXPECT_EQ(statusText(), "หน่วยที่ 1 Not Ready ?");
+            EXPECT_EQ(shown(form, Item1), "......");
+
+            QTest::mouseDClick(&find(form, "LogoImage"), Qt::LeftButton);
+            EXPECT_FALSE(form.isVisible());
+        },
+        Generation::Earlier);
 }
 
 TEST_F(Literacy, LoadsAFileIntoTheColumnLastOpened)
