@@ -1,12 +1,8 @@
 #pragma once
 
 #include "platform/message.h"
-#include "task_form/messages.h"
 
 namespace quillery::reports::messages {
-
-// Opening the report form.
-inline const Message schoolFail{task_messages::cannotRead, "SchoolInformation Fail"};
 
 // Printing the record. %2 is empty, or a line break and the statement.
 /// %1: the room.

@@ -8,13 +8,13 @@
 #include "foundation/text.h"
 #include "reports/grade_chart.h"
 #include "reports/logo.h"
-#include "reports/messages.h"
 #include "reports/print_choices.h"
 #include "reports/pupil_lists.h"
 #include "reports/report_store.h"
 #include "reports/room_grid.h"
 #include "reports/tallies.h"
 #include "session/school_form.h"
+#include "task_form/messages.h"
 #include "task_form/pupil_grid.h"
 #include "task_form/subject_store.h"
 
@@ -191,7 +191,7 @@ void ReportForm::setUp()
     if (!succeeded(grades, task_messages::gradeFail) || !readSubject())
         return;
     const auto school = readSchoolRow(connection(), session().School_Code);
-    if (!succeeded(school, messages::schoolFail))
+    if (!succeeded(school, task_messages::schoolFail))
         return;
     const auto teacher = readTeacher(connection(), session().key().teacher);
     if (!succeeded(teacher, task_messages::teachersFail))

@@ -50,11 +50,6 @@ Result<Table> readGradeList(Connection& connection)
     return connection.query("SELECT [Grade], [Description] FROM tabgrade WHERE [xStatus] = '1' ORDER BY [Grade]");
 }
 
-Result<Table> readSchoolRow(Connection& connection, const QString& schoolCode)
-{
-    return connection.query("SELECT * FROM SchoolInformation WHERE [Sch_ID] = ?", {schoolCode});
-}
-
 Result<std::vector<RoomCount>> readRoomCounts(Connection& connection)
 {
     const auto rows = connection.query("SELECT STUDENTS.[ROOM], COUNT(*) AS nRoom FROM STUDENTS, TRANSCRIPTS"

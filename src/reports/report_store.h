@@ -17,7 +17,6 @@ Result<Table> readAbsences(Connection& connection, const RecordKey& key, std::op
 
 /// `Grade` and `Description` of the grades in use.
 Result<Table> readGradeList(Connection& connection);
-Result<Table> readSchoolRow(Connection& connection, const QString& schoolCode);
 
 struct RoomCount {
     int room = 0;

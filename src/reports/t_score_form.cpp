@@ -12,6 +12,7 @@
 #include "reports/logo.h"
 #include "reports/messages.h"
 #include "reports/t_score_store.h"
+#include "task_form/messages.h"
 #include "task_form/task_form.h"
 
 #include <QBoxLayout>

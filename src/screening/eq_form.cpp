@@ -31,7 +31,7 @@ constexpr const char* kItemPageCaptions[] = {"แบบสอบถาม 1-15",
 } // namespace
 
 EqForm::EqForm(Session& session, QWidget* parent)
-    : ScreeningForm(eqTable(), kTexts, session, parent), m_status(new QLineEdit)
+    : ScreeningForm(eqTable(), kTexts, session, parent), m_year(yearSlot(session)), m_status(new QLineEdit)
 {
     m_status->setObjectName("xStatus");
     m_status->setReadOnly(true);
@@ -100,6 +100,7 @@ void EqForm::setUp()
     if (!readPupils() || !readLookup("tabeq", vTabEQ, messages::normTableFail)
         || !readLookup("tabqeq", vTabQEQ, messages::itemTableFail))
         return;
+    m_key = eqKey(vTabQEQ);
     showQuestions();
     m_summary->showNames(vTabEQ);
     startWithFirstPupil();
@@ -121,10 +122,9 @@ void EqForm::showQuestions()
 
 Result<Table> EqForm::load(const QString& id)
 {
-    const int slot = yearSlot(session());
-    const auto stored = readEq(connection(), slot, id);
+    const auto stored = m_year.read(connection(), id);
     if (!stored) {
-        tell(messages::eqScoresFail.with(stored.error().statement));
+        tellUnreadable(stored.error());
         return stored.error();
     }
     const auto pupil = readPupil(connection(), session().cipher, id);
@@ -133,11 +133,16 @@ Result<Table> EqForm::load(const QString& id)
     } else if (!pupil->isEmpty()) {
         m_status->setText((*pupil)[0].text("xStatus"));
         m_summary->showStored(*stored);
-        const QString answers = unpackEqAnswers(slot, measurement(), stored->questionnaire);
+        const QString answers = unpackEqAnswers(m_year.slot(), measurement(), stored->questionnaire);
         for (int item = 0; item < kMostEqItems; ++item)
             m_answers[item]->load(answers.mid(item, 1));
     }
     return pupil;
+}
+
+void EqForm::tellUnreadable(const Error& error)
+{
+    tell(messages::eqScoresFail.with(error.statement));
 }
 
 EqColumn EqForm::measurement() const
@@ -145,20 +150,21 @@ EqColumn EqForm::measurement() const
     return times().currentIndex() == 0 ? Before : After;
 }
 
-void EqForm::saveItems()
+Assignments EqForm::scoreItems()
 {
     QList<int> answers;
     for (const DigitBox* box : m_answers.first(maxitem))
         answers << box->answer();
-    const EqFigures scored = scoreEq(answers, vTabQEQ);
-    const EqScores scores = measurement() == Before ? withChange(scored, m_summary->figures(After))
-                                                    : withChange(m_summary->figures(Before), scored);
+    const EqScores scores = withMeasurement({m_summary->figures(Before), m_summary->figures(After)}, measurement(),
+                                            scoreEq(answers, m_key));
     m_summary->showScores(scores);
     turnTo(pages().indexOf(m_summary));
+    return m_year.update(scores, measurement(), answers);
+}
 
-    Assignments update = eqUpdate(yearSlot(session()), scores);
-    update.add("Questionnaire", packEqAnswers(yearSlot(session()), measurement(), answers));
-    if (store({update}))
+void EqForm::saveItems()
+{
+    if (store({scoreItems()}))
         m_summary->showBandsByNorms(vTabEQ);
 }
 
@@ -166,16 +172,29 @@ void EqForm::saveSummary()
 {
     const EqScores scores = withChange(summedUp(m_summary->figures(Before)), summedUp(m_summary->figures(After)));
     m_summary->showScores(scores);
-    store({eqUpdate(yearSlot(session()), scores)});
+    store({m_year.update(scores)});
 }
 
 void EqForm::importSheets()
 {
-    importAnswers("EQ" + session().QL_TeacCode + ".TXT", [this](const AnswerLine& line) {
+    const auto updates = [this](const Row& row, const AnswerLine& line) {
+        const StoredEq stored = m_year.storedIn(row);
+        // Items beyond those that a sheet has keep their answers.
+        const QString kept = unpackEqAnswers(m_year.slot(), measurement(), stored.questionnaire);
+        QList<int> answers;
+        for (int item = 0; item < maxitem; ++item)
+            answers << (item < kScannedEqItems ? line.answer(item) : kept.mid(item, 1).toInt());
+        const EqScores scores = withMeasurement(stored.scores(), measurement(), scoreEq(answers, m_key));
+        return QList{m_year.update(scores, measurement(), answers)};
+    };
+    const auto show = [this](const AnswerLine& line, bool isStored) {
         for (int item = 0; item < kScannedEqItems; ++item)
             m_answers[item]->load(QString::number(line.answer(item)));
-        saveItems();
-    });
+        scoreItems();
+        if (isStored)
+            m_summary->showBandsByNorms(vTabEQ);
+    };
+    importAnswers({"EQ" + session().QL_TeacCode + ".TXT", m_year.columns(), updates, show});
 }
 
 void EqForm::addStandardItems()

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "screening/eq_rules.h"
+#include "screening/eq_store.h"
 #include "screening/screening_form.h"
 
 namespace quillery::screening {
@@ -23,19 +23,24 @@ private:
     void setUp() override;
     void showQuestions();
     Result<Table> load(const QString& id) override;
+    void tellUnreadable(const Error& error) override;
 
     EqColumn measurement() const;
+    /// Scores the answers on the pages, shows the scores and returns what stores both.
+    Assignments scoreItems();
     void saveItems();
     void saveSummary();
     void importSheets();
     void addStandardItems();
 
+    EqYear m_year;
     QLineEdit* m_status;
     QList<QuestionPage*> m_itemPages;
     QList<DigitBox*> m_answers; ///< Of all pages, in the order of the items.
     EqSummaryPage* m_summary = nullptr;
     Table vTabEQ;
     Table vTabQEQ;
+    QList<EqItem> m_key;
     int maxitem = 0;
 };
 

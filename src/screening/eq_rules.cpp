@@ -53,18 +53,27 @@ std::optional<int> itemNumberOf(const Row& item)
     return number >= 1 && number <= kMostEqItems && code == ZStr(number, 2) ? std::optional(number) : std::nullopt;
 }
 
-EqFigures scoreEq(const QList<int>& answers, const Table& tabqeq)
+QList<EqItem> eqKey(const Table& tabqeq)
+{
+    QList<EqItem> key;
+    for (const Row& row : tabqeq) {
+        const auto number = itemNumberOf(row);
+        const auto subScale = subScaleOf(row);
+        if (!number || !subScale || std::ranges::count(key, *number, &EqItem::number) > 0)
+            continue;
+        key << EqItem{*number, *subScale, {}};
+        for (int answer = 1; int& points : key.last().points)
+            points = row.integer("ChkEQ" + QString::number(answer++)).value_or(0);
+    }
+    return key;
+}
+
+EqFigures scoreEq(const QList<int>& answers, const QList<EqItem>& key)
 {
     EqFigures figures{};
-    QList<int> unscored = answers;
-    for (const Row& item : tabqeq) {
-        const auto number = itemNumberOf(item);
-        const auto subScale = subScaleOf(item);
-        if (!number || !subScale || *number > answers.size())
-            continue;
-        // Of two rows for one item, the first counts.
-        if (const int answer = std::exchange(unscored[*number - 1], 0); isAnswer(answer))
-            figures[*subScale] += item.integer("ChkEQ" + QString::number(answer)).value_or(0);
+    for (const auto& [number, subScale, points] : key) {
+        if (const int answer = answers.value(number - 1); isAnswer(answer))
+            figures[subScale] += points[answer - 1];
     }
     return summedUp(figures);
 }
@@ -91,11 +100,17 @@ EqScores withChange(const EqFigures& before, const EqFigures& after)
     return scores;
 }
 
+EqScores withMeasurement(EqScores scores, EqColumn measurement, const EqFigures& figures)
+{
+    scores[measurement] = figures;
+    return withChange(scores[Before], scores[After]);
+}
+
 QString packEqAnswers(int yearSlot, EqColumn measurement, const QList<int>& answers)
 {
     QString packed = answerKey(yearSlot, measurement) + '=';
     for (const int answer : answers)
-        packed += QString::number(isAnswer(answer) ? answer : 0);
+        packed += QChar('0' + (isAnswer(answer) ? answer : 0));
     return packed;
 }
 

@@ -41,11 +41,22 @@ QString letterOf(EqColumn column);
 /// The item that a row of `tabqeq` is about; empty when its code names none that the form has room for.
 std::optional<int> itemNumberOf(const Row& item);
 
-/// The figures that the answers to items 1 and up earn by `tabqeq`. Only 1 to 4 are answers.
-EqFigures scoreEq(const QList<int>& answers, const Table& tabqeq);
+/// How the record scores one item.
+struct EqItem {
+    int number;
+    int subScale;              ///< Its place in `kEqCells`.
+    std::array<int, 4> points; ///< For the answers 1 to 4.
+};
+/// Rows that name no item or sub-scale are passed over. Of two rows for one item, the first counts.
+QList<EqItem> eqKey(const Table& tabqeq);
+
+/// The figures that the answers to items 1 and up earn. Only 1 to 4 are answers.
+EqFigures scoreEq(const QList<int>& answers, const QList<EqItem>& key);
 /// With the dimensions and the whole replaced by the sums of their sub-scales.
 EqFigures summedUp(EqFigures figures);
 EqScores withChange(const EqFigures& before, const EqFigures& after);
+/// `scores` with new figures for one measurement, and the change that follows.
+EqScores withMeasurement(EqScores scores, EqColumn measurement, const EqFigures& figures);
 
 /// The answers as `Questionnaire` keeps them, such as "EQ2B=3104...".
 QString packEqAnswers(int yearSlot, EqColumn measurement, const QList<int>& answers);

@@ -4,6 +4,8 @@
 #include "platform/sql.h"
 #include "screening/screening_store.h"
 
+#include <algorithm>
+
 namespace quillery::screening {
 
 namespace {
@@ -36,30 +38,51 @@ QString eqColumnName(int yearSlot, EqCell cell, EqColumn column)
     return "EQ" + QString::number(yearSlot) + '_' + cell.code() + letterOf(column);
 }
 
-Result<StoredEq> readEq(Connection& connection, int yearSlot, const QString& id)
+EqScores StoredEq::scores() const
 {
-    const auto rows = readResults(connection, "EQ", columnsOfYear(yearSlot) << "Questionnaire", id);
-    if (!rows)
-        return rows.error();
+    EqScores scores{};
+    for (const EqColumn column : kEqColumns)
+        std::ranges::transform(figures[column], scores[column].begin(), [](auto figure) { return figure.value_or(0); });
+    return scores;
+}
 
-    StoredEq stored{.questionnaire = rows->isEmpty() ? QString() : (*rows)[0].text("Questionnaire")};
+EqYear::EqYear(int slot) : m_slot(slot)
+{
     for (const EqColumn column : kEqColumns) {
-        for (int cell = 0; cell < kEqCellCount; ++cell) {
-            stored.figures[column][cell] =
-                rows->isEmpty() ? 0 : (*rows)[0].integer(eqColumnName(yearSlot, kEqCells[cell], column));
-        }
+        for (const EqCell cell : kEqCells)
+            m_figures << eqColumnName(slot, cell, column);
     }
+}
+
+StoredEq EqYear::storedIn(const Row& row) const
+{
+    StoredEq stored{.questionnaire = row.text("Questionnaire")};
+    for (int index = 0; index < m_figures.size(); ++index)
+        stored.figures[index / kEqCellCount][index % kEqCellCount] = row.integer(m_figures[index]);
     return stored;
 }
 
-Assignments eqUpdate(int yearSlot, const EqScores& scores)
+Result<StoredEq> EqYear::read(Connection& connection, const QString& id) const
 {
-    Assignments update;
-    for (const EqColumn column : kEqColumns) {
-        for (int cell = 0; cell < kEqCellCount; ++cell)
-            update.add(eqColumnName(yearSlot, kEqCells[cell], column), scores[column][cell]);
-    }
-    return update;
+    auto rows = readResults(connection, "EQ", columns(), id);
+    if (!rows)
+        return rows.error();
+    return storedIn(rows->isEmpty() ? rows->append(QVariantList(m_figures.size(), 0)) : (*rows)[0]);
+}
+
+Assignments EqYear::update(const EqScores& scores) const
+{
+    Assignments assignments{m_figures};
+    for (const EqFigures& figures : scores)
+        assignments.values << QVariantList(figures.begin(), figures.end());
+    return assignments;
+}
+
+Assignments EqYear::update(const EqScores& scores, EqColumn measurement, const QList<int>& answers) const
+{
+    Assignments assignments = update(scores);
+    assignments.add("Questionnaire", packEqAnswers(m_slot, measurement, answers));
+    return assignments;
 }
 
 int insertStandardEqItems(Connection& connection)

@@ -22,7 +22,6 @@ inline const Message normTableFail{cannotRead, " TabEQ Table Fail"};
 inline const Message sdqPupilFail{cannotRead, "Student Table Fail"};
 inline const Message eqScoresFail{cannotRead + "\r\n%1", "1.Student Table Fail"};
 inline const Message eqPupilFail{cannotRead + "\r\n%1", "2.Student Table Fail"};
-inline const Message schoolFail{cannotRead, "SchoolInformation Fail"};
 
 // Choosing a pupil. %1: the ID, %2: the program's name.
 

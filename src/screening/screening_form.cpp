@@ -311,11 +311,16 @@ bool ScreeningForm::store(const QList<Assignments>& updates)
     else if (m_loadError)
         outcome = {.failure = FailedStep{*m_loadError}};
 
+    tellIfNotStored(outcome, session().dID);
+    return outcome.isStored();
+}
+
+void ScreeningForm::tellIfNotStored(const SaveOutcome& outcome, const QString& id)
+{
     if (outcome.failure)
         tell(saveFailure(*outcome.failure));
     else if (!outcome.pupilExists)
-        tell(messages::noSuchPupil.with(session().dID, session().ProgName));
-    return outcome.pupilExists && !outcome.failure;
+        tell(messages::noSuchPupil.with(id, session().ProgName));
 }
 
 Message ScreeningForm::saveFailure(const FailedStep& step) const
@@ -323,32 +328,61 @@ Message ScreeningForm::saveFailure(const FailedStep& step) const
     return messages::saveFail.with(step.error.number, step.error.text, m_table.name);
 }
 
-void ScreeningForm::importAnswers(const QString& fileName, const std::function<void(const AnswerLine&)>& take)
+void ScreeningForm::importAnswers(const AnswerImport& import)
+{
+    QList<AnswerLine> lines = readAnswerFile(import.fileName);
+    // An ID that only begins a pupil's is nobody's.
+    lines.removeIf([this](const AnswerLine& line) {
+        const bool isListed = m_list->rowOf(line.id) >= 0;
+        tellIfNotStored({.pupilExists = isListed}, line.id);
+        return !isListed;
+    });
+    if (lines.isEmpty())
+        return;
+    const auto stored = ClassResults::read(connection(), m_table.name, import.storedColumns);
+    if (!stored)
+        return tellUnreadable(stored.error());
+
+    const bool isStored = storeLines(lines, *stored, import);
+    // A box that has the focus would check the scanned answers put into it.
+    m_save->setFocus(Qt::OtherFocusReason);
+    if (goTo(lines.last().id))
+        import.show(lines.last(), isStored);
+}
+
+QList<AnswerLine> ScreeningForm::readAnswerFile(const QString& fileName)
 {
     const auto found = findFile(session().QL_Path, {fileName});
     const QString path = QDir::toNativeSeparators(found.value_or(QDir(session().QL_Path).filePath(fileName)));
     if (!found) {
         tell(messages::noAnswerFile.with(path));
-        return;
-    }
-    if (!ask(messages::confirmImport.with(path)))
-        return;
-    const auto lines = readLines(path);
-    if (!lines) {
+    } else if (ask(messages::confirmImport.with(path))) {
+        const auto lines = readLines(path);
+        if (lines)
+            return parseAnswerLines(*lines, m_list->ids());
         tell(messages::answerFileFail.with(path, lines.error().text));
-        return;
     }
+    return {};
+}
 
-    // A box that has the focus would check the scanned answers put into it.
-    m_save->setFocus(Qt::OtherFocusReason);
-    for (const AnswerLine& line : parseAnswerLines(*lines, m_list->ids())) {
-        xDisplay(m_table.name + ' ' + line.id);
-        if (goTo(line.id))
-            take(line);
-        if (isClosed())
-            break;
-    }
+bool ScreeningForm::storeLines(const QList<AnswerLine>& lines, const ClassResults& stored, const AnswerImport& import)
+{
+    QStringList ids;
+    for (const AnswerLine& line : lines)
+        ids << line.id;
+    const auto outcomes = saveRows(connection(), m_table, session().key(), ids, [&](qsizetype index) {
+        xDisplay(m_table.name + ' ' + ids[index]);
+        return import.updates(stored.of(ids[index]), lines[index]);
+    });
     hideStatus();
+
+    if (!outcomes) {
+        tell(saveFailure({outcomes.error()}));
+        return false;
+    }
+    for (qsizetype index = 0; index < ids.size(); ++index)
+        tellIfNotStored(outcomes->at(index), ids[index]);
+    return outcomes->last().isStored();
 }
 
 } // namespace quillery::screening

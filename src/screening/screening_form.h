@@ -17,6 +17,7 @@ class PhotoBox;
 
 namespace quillery::screening {
 
+class ClassResults;
 class PupilIdBox;
 class PupilList;
 
@@ -27,6 +28,16 @@ struct ScreeningTexts {
     QString legend; ///< What the digits of an answer mean.
     QString timesCaption;
     QStringList times; ///< The entries of `sTimes`.
+};
+
+/// What an import makes of a line of its file.
+struct AnswerImport {
+    QString fileName;
+    /// What `updates` needs of the pupil's row: a line does not carry all that a save writes.
+    QStringList storedColumns;
+    std::function<QList<Assignments>(const Row& stored, const AnswerLine& line)> updates;
+    /// Puts the line and its scores on the pages, which hold its pupil.
+    std::function<void(const AnswerLine& line, bool isStored)> show;
 };
 
 /// The frame of a form that screens one pupil at a time: who is shown on top, the questionnaire's pages below, and on
@@ -67,6 +78,8 @@ protected:
     /// Shows the stored answers of pupil `id` and returns the pupil's row of `readPupil`. When there is nothing to
     /// show, it leaves the pages as they are; of an error it has then told the teacher.
     virtual Result<Table> load(const QString& id) = 0;
+    /// Tells the teacher that the stored answers cannot be read.
+    virtual void tellUnreadable(const Error& error) = 0;
     void reload();
     void findByName(const QString& name);
     /// Brings a page to the front, with the focus in its first answer box or else on the save button.
@@ -77,8 +90,8 @@ protected:
     /// Writes to the pupil last loaded and says whether it is stored. If not, the teacher has been told.
     bool store(const QList<Assignments>& updates);
     virtual Message saveFailure(const FailedStep& step) const;
-    /// Loads each pupil of an answer file in the record's folder and hands `take` the line.
-    void importAnswers(const QString& fileName, const std::function<void(const AnswerLine&)>& take);
+    /// Stores every line of an answer file in the record's folder, and shows the last.
+    void importAnswers(const AnswerImport& import);
 
 private:
     QLayout* makeHeader(const ScreeningTexts& texts);
@@ -92,6 +105,12 @@ private:
     void lookUp(const QString& id);
     void startAnswering(int row);
     void showPupil(const Row& pupil);
+
+    void tellIfNotStored(const SaveOutcome& outcome, const QString& id);
+    /// Empty too when the file is missing or unreadable, or the teacher declines.
+    QList<AnswerLine> readAnswerFile(const QString& fileName);
+    /// Returns whether the last line is stored.
+    bool storeLines(const QList<AnswerLine>& lines, const ClassResults& stored, const AnswerImport& import);
 
     const ScreeningTable& m_table;
     QString m_loadedId;               ///< Whose answers the pages hold; empty until a load has succeeded.

@@ -3,7 +3,8 @@
 #include "foundation/form.h"
 #include "foundation/messages.h"
 #include "foundation/names.h"
-#include "screening/messages.h"
+#include "task_form/messages.h"
+#include "task_form/subject_store.h"
 
 #include <array>
 
@@ -41,7 +42,7 @@ std::optional<Table> readScreenedOrClose(Form& form, const ScreenedQuery& query)
 
 std::optional<Table> readSchoolOrClose(Form& form)
 {
-    return orClose(form, readSchool(form.connection(), form.session().School_Code), messages::schoolFail);
+    return orClose(form, readSchoolRow(form.connection(), form.session().School_Code), task_messages::schoolFail);
 }
 
 Report screeningReport(const Session& session, const QString& layout, Table rows)

@@ -45,14 +45,21 @@ Result<Table> readResults(Connection& connection, const QString& table, const QS
     return connection.query("SELECT " + sql::columnList(columns) + " FROM [" + table + "] WHERE [ID] = ?", {id});
 }
 
+Result<ClassResults> ClassResults::read(Connection& connection, const QString& table, const QStringList& columns)
+{
+    auto rows = connection.query("SELECT [ID], " + sql::columnList(columns) + " FROM [" + table + ']');
+    if (!rows)
+        return rows.error();
+    ClassResults results;
+    for (const Row& row : *rows)
+        results.m_rows.insert(withoutTrailingBlanks(row.text("ID")), row);
+    results.m_none = rows->append();
+    return results;
+}
+
 Result<Table> readLookup(Connection& connection, const QString& table)
 {
     return connection.query("SELECT * FROM [" + table + ']');
-}
-
-Result<Table> readSchool(Connection& connection, const QString& code)
-{
-    return connection.query("SELECT * FROM [SchoolInformation] WHERE [Sch_ID] = ?", {code});
 }
 
 Result<Table> readScreened(Connection& connection, const FieldCipher& cipher, const ScreenedQuery& query)

@@ -18,10 +18,21 @@ Result<Table> readPupil(Connection& connection, const FieldCipher& cipher, const
 /// Those columns of a pupil's row of `SDQ` or `EQ`. No row when the pupil has none.
 Result<Table> readResults(Connection& connection, const QString& table, const QStringList& columns, const QString& id);
 
+/// Those columns of every pupil's row.
+class ClassResults {
+public:
+    static Result<ClassResults> read(Connection& connection, const QString& table, const QStringList& columns);
+
+    /// All null for a pupil who has no row.
+    Row of(const QString& id) const { return m_rows.value(id, m_none); }
+
+private:
+    QHash<QString, Row> m_rows;
+    Row m_none;
+};
+
 /// All of a lookup table, in the order in which it gives its rows.
 Result<Table> readLookup(Connection& connection, const QString& table);
-
-Result<Table> readSchool(Connection& connection, const QString& code);
 
 /// The pupils of some rooms who have a row in a screening table, whatever their status.
 struct ScreenedQuery {

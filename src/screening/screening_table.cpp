@@ -43,6 +43,26 @@ SaveOutcome failed(const Error& error)
     return {.failure = FailedStep{error}};
 }
 
+/// Inside a transaction, which is to be rolled back after a failure.
+SaveOutcome writeRow(Connection& connection, const ScreeningTable& table, const RecordKey& key, const QString& id,
+                     const QList<Assignments>& updates)
+{
+    const auto failure = updateRow(connection, table, id, updates);
+    if (!failure)
+        return {};
+    if (const Result<bool> screened = hasRow(connection, table.name, id); !screened || *screened)
+        return {.failure = failure};
+
+    const Result<bool> enrolled = hasRow(connection, "STUDENTS", id);
+    if (!enrolled)
+        return failed(enrolled.error());
+    if (!*enrolled)
+        return {.pupilExists = false};
+    if (const auto notAdded = addZeroedRow(connection, table, key, id))
+        return failed(notAdded->error);
+    return {.failure = updateRow(connection, table, id, updates)};
+}
+
 } // namespace
 
 QString textType(int width)
@@ -110,23 +130,34 @@ SaveOutcome saveRow(Connection& connection, const ScreeningTable& table, const R
     if (!transaction.begun())
         return failed(transaction.begun().error());
 
-    const Result<bool> screened = hasRow(connection, table.name, id);
-    if (!screened)
-        return failed(screened.error());
-    if (!*screened) {
-        const Result<bool> enrolled = hasRow(connection, "STUDENTS", id);
-        if (!enrolled)
-            return failed(enrolled.error());
-        if (!*enrolled)
-            return {.pupilExists = false};
-        if (const auto failure = addZeroedRow(connection, table, key, id))
-            return failed(failure->error);
-    }
-
-    if (const auto failure = updateRow(connection, table, id, updates))
-        return {.failure = failure};
+    if (const SaveOutcome outcome = writeRow(connection, table, key, id, updates); !outcome.isStored())
+        return outcome;
     const Status committed = transaction.commit();
     return committed ? SaveOutcome() : failed(committed.error());
+}
+
+Result<QList<SaveOutcome>> saveRows(Connection& connection, const ScreeningTable& table, const RecordKey& key,
+                                    const QStringList& ids,
+                                    const std::function<QList<Assignments>(qsizetype index)>& updatesOf)
+{
+    QList<SaveOutcome> outcomes(ids.size());
+    {
+        Transaction transaction(connection);
+        if (!transaction.begun())
+            return transaction.begun().error();
+        qsizetype next = 0;
+        while (next < ids.size() && writeRow(connection, table, key, ids[next], updatesOf(next)).isStored())
+            ++next;
+        if (next == ids.size()) {
+            if (const Status committed = transaction.commit(); !committed)
+                return committed.error();
+            return outcomes;
+        }
+    }
+    // Access cannot undo a part of a transaction, so it takes one for each pupil to leave no row half written.
+    for (qsizetype index = 0; index < ids.size(); ++index)
+        outcomes[index] = saveRow(connection, table, key, ids[index], updatesOf(index));
+    return outcomes;
 }
 
 int yearSlot(const Session& session)

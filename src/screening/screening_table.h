@@ -2,6 +2,8 @@
 
 #include "foundation/session.h"
 
+#include <functional>
+
 // `SDQ` and `EQ`, the two tables that the program adds to a subject record itself. Each has one row for a pupil.
 namespace quillery::screening {
 
@@ -53,11 +55,19 @@ std::optional<FailedStep> addZeroedRow(Connection& connection, const ScreeningTa
 struct SaveOutcome {
     bool pupilExists = true;
     std::optional<FailedStep> failure;
+
+    bool isStored() const { return pupilExists && !failure; }
 };
 
 /// Runs `updates` on the pupil's row in one transaction. A pupil who has no row yet gets one first.
 SaveOutcome saveRow(Connection& connection, const ScreeningTable& table, const RecordKey& key, const QString& id,
                     const QList<Assignments>& updates);
+
+/// The same for each of `ids`, with an outcome for each. One that fails does not keep the others from being stored.
+/// An error stands for all of them: their transaction could not begin or commit, and nothing is stored.
+Result<QList<SaveOutcome>> saveRows(Connection& connection, const ScreeningTable& table, const RecordKey& key,
+                                    const QStringList& ids,
+                                    const std::function<QList<Assignments>(qsizetype index)>& updatesOf);
 
 /// The session's year slot. It becomes part of column names, so it is a number and never the file name's own text.
 /// The tables have slots 1 to 3 only: the statements of any other fail.

@@ -136,9 +136,11 @@ void SdqForm::setUp()
     showPicture("SCHLLOGO.JPG");
     // The statuses are shown nowhere, but a record without them is a damaged one.
     Table csxStatus;
+    Table vTabSDQ;
     if (!readPupils() || !readLookup("codexStatus", csxStatus, messages::statusTableFail)
         || !readLookup("tabqsdq", vTabSDQ, messages::itemTableFail))
         return;
+    m_key = SdqKey(vTabSDQ);
     showQuestions();
     times().setCurrentText(session().vTerm == "0" ? "2" : session().vTerm);
     startWithFirstPupil();
@@ -146,7 +148,7 @@ void SdqForm::setUp()
 
 void SdqForm::showQuestions()
 {
-    for (const Row& row : vTabSDQ) {
+    for (const Row& row : m_key.tabqsdq) {
         const QString code = row.text("xSDQ");
         const int item = code.mid(1, 2).toInt();
         if (item < 1 || item > kSdqItemCount || !code.startsWith('Q' + ZStr(item, 2)))
@@ -161,7 +163,7 @@ Result<Table> SdqForm::load(const QString& id)
     auto vsdq = readResults(connection(), "SDQ", sdqTable().resultNames(), id);
     const auto pupil = vsdq ? readPupil(connection(), session().cipher, id) : vsdq;
     if (!pupil) {
-        closeWith(messages::sdqPupilFail);
+        tellUnreadable(pupil.error());
     } else if (!pupil->isEmpty()) {
         const Row& stored = vsdq->isEmpty() ? vsdq->append() : (*vsdq)[0];
         for (SdqSheet& sheet : m_sheets)
@@ -170,18 +172,34 @@ Result<Table> SdqForm::load(const QString& id)
     return pupil;
 }
 
+void SdqForm::tellUnreadable(const Error& /*error*/)
+{
+    closeWith(messages::sdqPupilFail);
+}
+
 int SdqForm::time() const
 {
     return times().currentIndex() + 1;
 }
 
-void SdqForm::save(SdqMethod method)
+PerRespondent<SdqAnswers> SdqForm::shownAnswers() const
 {
     PerRespondent<SdqAnswers> answers;
     std::ranges::transform(m_sheets, answers.begin(), &SdqSheet::answers);
-    const SdqResult result = scoreSdq(method, answers, vTabSDQ);
+    return answers;
+}
+
+void SdqForm::showResult(SdqMethod method, const SdqResult& result)
+{
     for (const Respondent respondent : kRespondents)
         m_sheets[respondent].showScore(method, result.scores[respondent]);
+}
+
+void SdqForm::save(SdqMethod method)
+{
+    const auto answers = shownAnswers();
+    const SdqResult result = scoreSdq(method, answers, m_key);
+    showResult(method, result);
     store(sdqUpdates(answers, result, yearSlot(session()), time()));
 }
 
@@ -194,12 +212,19 @@ Message SdqForm::saveFailure(const FailedStep& step) const
 
 void SdqForm::importCopies(const QString& fileLetter, const QList<Respondent>& copies)
 {
-    importAnswers("SDQ" + session().QL_TeacCode + fileLetter + ".TXT", [&](const AnswerLine& line) {
-        int position = 0;
+    const bool withBack = m_scannedSides->checkedId() == kFrontAndBack;
+    const SdqMethod method = m_importMethod->checkedId() == kByMean ? SdqMethod::Mean : SdqMethod::Mode;
+    const auto updates = [&](const Row& stored, const AnswerLine& line) {
+        const auto answers = withScanned(storedSdqAnswers(stored), line, copies, withBack);
+        return sdqUpdates(answers, scoreSdq(method, answers, m_key), yearSlot(session()), time());
+    };
+    const auto show = [&](const AnswerLine& line, bool /*isStored*/) {
+        const auto answers = withScanned(shownAnswers(), line, copies, withBack);
         for (const Respondent respondent : copies)
-            position = m_sheets[respondent].takeScanned(line, position, m_scannedSides->checkedId() == kFrontAndBack);
-        save(m_importMethod->checkedId() == kByMean ? SdqMethod::Mean : SdqMethod::Mode);
-    });
+            m_sheets[respondent].showAnswers(answers[respondent]);
+        showResult(method, scoreSdq(method, answers, m_key));
+    };
+    importAnswers({"SDQ" + session().QL_TeacCode + fileLetter + ".TXT", sdqAnswerColumns(), updates, show});
 }
 
 } // namespace quillery::screening

@@ -21,8 +21,11 @@ private:
     void setUp() override;
     void showQuestions();
     Result<Table> load(const QString& id) override;
+    void tellUnreadable(const Error& error) override;
 
     int time() const;
+    PerRespondent<SdqAnswers> shownAnswers() const;
+    void showResult(SdqMethod method, const SdqResult& result);
     void save(SdqMethod method);
     Message saveFailure(const FailedStep& step) const override;
     void importCopies(const QString& fileLetter, const QList<Respondent>& copies);
@@ -30,7 +33,7 @@ private:
     std::vector<SdqSheet> m_sheets; ///< In the order of `Respondent`.
     QButtonGroup* m_scannedSides;
     QButtonGroup* m_importMethod;
-    Table vTabSDQ;
+    SdqKey m_key;
 };
 
 } // namespace quillery::screening

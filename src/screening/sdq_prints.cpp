@@ -37,7 +37,7 @@ QList<TallyLine> tallyLines()
                                            "รวมพฤติกรรม 4 ด้าน"};
     QList<TallyLine> lines;
     for (const int scale : kScalesInSummaries) {
-        const QString column = SdqColumns().band(scale);
+        const QString column = combinedColumns().bands[scale];
         lines << TallyLine{kNames[scale], [column](const Row& pupil) { return SDQMEANCase(pupil.text(column)); }};
     }
     return lines;

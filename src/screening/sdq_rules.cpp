@@ -3,6 +3,8 @@
 #include "foundation/screening_bands.h"
 #include "foundation/text.h"
 
+#include <algorithm>
+
 namespace quillery::screening {
 
 namespace {
@@ -16,20 +18,17 @@ const Row* rowCoded(const Table& tabqsdq, const QString& code)
     return nullptr;
 }
 
-PerScale<int> sumsOf(const SdqAnswers& answers, int highestAnswer, const Table& tabqsdq)
+PerScale<int> sumsOf(const SdqAnswers& answers, int highestAnswer, const SdqKey& key)
 {
-    static const QStringList scales{"1", "2", "3", "4", "5"};
     PerScale<int> sums{};
     for (int item = 0; item < kSdqItemCount; ++item) {
         const int answer = answers.items[item];
-        const Row* row = answer >= 1 && answer <= highestAnswer ? rowCoded(tabqsdq, 'Q' + ZStr(item + 1, 2)) : nullptr;
-        const qsizetype scale = row ? scales.indexOf(row->text("SideSDQ").trimmed()) : -1;
-        if (scale < 0)
+        const auto& [scale, points] = key.items[item];
+        if (scale < 0 || answer < 1 || answer > highestAnswer)
             continue;
-        const int points = row->integer("ChkSDQ" + QString::number(answer)).value_or(0);
-        sums[scale] += points;
+        sums[scale] += points[answer - 1];
         if (scale != kStrengthScale)
-            sums[kTotalScale] += points;
+            sums[kTotalScale] += points[answer - 1];
     }
     return sums;
 }
@@ -69,14 +68,14 @@ QString bandFromRow(const Table& tabqsdq, const QString& letter, int scale, int 
     return (inRange ? labels.first(std::max<qsizetype>(dash, 0)) : labels.sliced(dash + 1)).trimmed();
 }
 
-SdqScore scoreOf(SdqMethod method, Respondent respondent, const SdqAnswers& answers, const Table& tabqsdq)
+SdqScore scoreOf(SdqMethod method, Respondent respondent, const SdqAnswers& answers, const SdqKey& key)
 {
     constexpr PerRespondent<int> kCutOffSets{1, 3, 2};
     const bool byMode = method == SdqMethod::Mode;
-    SdqScore score{.sums = sumsOf(answers, byMode ? 4 : 3, tabqsdq), .impact = impactOf(respondent, answers)};
+    SdqScore score{.sums = sumsOf(answers, byMode ? 4 : 3, key), .impact = impactOf(respondent, answers)};
     for (int scale = 0; scale < kSdqScaleCount; ++scale) {
         score.bands[scale] = byMode ? SDQMean(kCutOffSets[respondent], scale + 1, score.sums[scale])
-                                    : bandFromRow(tabqsdq, letterOf(respondent), scale, score.sums[scale]);
+                                    : bandFromRow(key.tabqsdq, letterOf(respondent), scale, score.sums[scale]);
     }
     score.impactBand = impactBandOf(method, score.impact);
     return score;
@@ -121,15 +120,41 @@ bool isAsked(Respondent respondent, int impactQuestion)
     return respondent != Teacher || (number != "41" && number != "44");
 }
 
-SdqResult scoreSdq(SdqMethod method, const PerRespondent<SdqAnswers>& answers, const Table& tabqsdq)
+PerRespondent<SdqAnswers> withScanned(PerRespondent<SdqAnswers> answers, const AnswerLine& line,
+                                      const QList<Respondent>& copies, bool withBack)
+{
+    int position = 0;
+    const auto next = [&] { return line.answer(position++); };
+    for (const Respondent respondent : copies) {
+        std::ranges::generate(answers[respondent].items, next);
+        if (withBack)
+            std::ranges::generate(answers[respondent].impact, next);
+    }
+    return answers;
+}
+
+SdqKey::SdqKey(Table rows) : tabqsdq(std::move(rows))
+{
+    static const QStringList scales{"1", "2", "3", "4", "5"};
+    for (int item = 0; item < kSdqItemCount; ++item) {
+        const Row* row = rowCoded(tabqsdq, 'Q' + ZStr(item + 1, 2));
+        if (!row)
+            continue;
+        items[item].scale = static_cast<int>(scales.indexOf(row->text("SideSDQ").trimmed()));
+        for (int answer = 1; int& points : items[item].points)
+            points = row->integer("ChkSDQ" + QString::number(answer++)).value_or(0);
+    }
+}
+
+SdqResult scoreSdq(SdqMethod method, const PerRespondent<SdqAnswers>& answers, const SdqKey& key)
 {
     SdqResult result;
     for (const Respondent respondent : kRespondents)
-        result.scores[respondent] = scoreOf(method, respondent, answers[respondent], tabqsdq);
+        result.scores[respondent] = scoreOf(method, respondent, answers[respondent], key);
     if (method == SdqMethod::Mode)
         combineByMode(result);
     else
-        combineByMean(result, tabqsdq);
+        combineByMean(result, key.tabqsdq);
     return result;
 }
 
@@ -138,7 +163,7 @@ QString sdqHistory(const PerRespondent<SdqAnswers>& answers)
     QString history;
     const auto append = [&](const auto& digits) {
         for (const int answer : digits)
-            history += QString::number(answer >= 0 && answer <= 9 ? answer : 0);
+            history += QChar('0' + (answer >= 0 && answer <= 9 ? answer : 0));
     };
     for (const Respondent respondent : kRespondents) {
         history += letterOf(respondent);

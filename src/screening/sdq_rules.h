@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/table.h"
+#include "screening/answer_file.h"
 
 #include <array>
 
@@ -40,6 +41,10 @@ struct SdqAnswers {
     std::array<int, kImpactCount> impact{};
 };
 
+/// `answers` with those that a scanned line holds: the items of each of `copies`, and `withBack` its impact part.
+PerRespondent<SdqAnswers> withScanned(PerRespondent<SdqAnswers> answers, const AnswerLine& line,
+                                      const QList<Respondent>& copies, bool withBack);
+
 struct SdqScore {
     PerScale<int> sums{};
     PerScale<QString> bands;
@@ -57,8 +62,19 @@ struct SdqResult {
 /// Mode bands by the fixed cut-offs and takes the worst of the three; Mean bands by the record's rows and adds up.
 enum class SdqMethod { Mode, Mean };
 
-/// `tabqsdq` gives each item's scale and points.
-SdqResult scoreSdq(SdqMethod method, const PerRespondent<SdqAnswers>& answers, const Table& tabqsdq);
+/// How the record scores the questionnaire.
+struct SdqKey {
+    explicit SdqKey(Table rows = Table());
+
+    struct Item {
+        int scale = -1;              ///< -1: it counts nowhere.
+        std::array<int, 4> points{}; ///< For the answers 1 to 4.
+    };
+    std::array<Item, kSdqItemCount> items;
+    Table tabqsdq; ///< It also holds the bands of the Mean method.
+};
+
+SdqResult scoreSdq(SdqMethod method, const PerRespondent<SdqAnswers>& answers, const SdqKey& key);
 
 /// Each respondent's letter and 33 digits.
 QString sdqHistory(const PerRespondent<SdqAnswers>& answers);

@@ -142,21 +142,29 @@ SdqAnswers SdqSheet::answers() const
     return answers;
 }
 
+void SdqSheet::showAnswers(const SdqAnswers& answers)
+{
+    for (int item = 0; item < kSdqItemCount; ++item)
+        m_front->boxes()[item]->load(QString::number(answers.items[item]));
+    for (int question = 0; question < kImpactCount; ++question)
+        m_back->boxes()[question]->load(QString::number(answers.impact[question]));
+}
+
 void SdqSheet::showStored(const Row& row)
 {
-    const SdqColumns columns{letterOf(m_respondent)};
+    const SdqColumns& columns = columnsOf(m_respondent);
     for (int item = 0; item < kSdqItemCount; ++item)
-        m_front->boxes()[item]->load(row.text(columns.item(item)));
+        m_front->boxes()[item]->load(row.text(columns.items[item]));
     for (int scale = 0; scale < kSdqScaleCount; ++scale) {
-        m_sums[scale]->setText(storedText(row, columns.sum(scale)));
-        showBand(scale, SdqMethod::Mode, storedText(row, columns.band(scale)));
+        m_sums[scale]->setText(storedText(row, columns.sums[scale]));
+        showBand(scale, SdqMethod::Mode, storedText(row, columns.bands[scale]));
     }
     for (int question = 0; question < kImpactCount; ++question) {
-        m_back->boxes()[question]->load(row.text(columns.impactAnswer(question)));
+        m_back->boxes()[question]->load(row.text(columns.impactAnswers[question]));
         m_back->boxes()[question]->setEnabled(true);
     }
-    m_impactScore->setText(storedText(row, columns.impactScore()));
-    m_impactBand->setText(storedText(row, columns.impactBand()));
+    m_impactScore->setText(storedText(row, columns.impactScore));
+    m_impactBand->setText(storedText(row, columns.impactBand));
 }
 
 void SdqSheet::showScore(SdqMethod method, const SdqScore& score)
@@ -173,13 +181,6 @@ void SdqSheet::showBand(int scale, SdqMethod method, const QString& band)
 {
     m_bands[scale]->setText(band);
     theme::setTextColour(m_bands[scale], isWarning(method, band) ? kWarningBand : kCalmBand);
-}
-
-int SdqSheet::takeScanned(const AnswerLine& line, int position, bool withBack)
-{
-    for (DigitBox* box : withBack ? m_front->boxes() + m_back->boxes() : m_front->boxes())
-        box->load(QString::number(line.answer(position++)));
-    return position;
 }
 
 } // namespace quillery::screening

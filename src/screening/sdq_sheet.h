@@ -1,6 +1,5 @@
 #pragma once
 
-#include "screening/answer_file.h"
 #include "screening/sdq_rules.h"
 
 class QLabel;
@@ -20,11 +19,10 @@ public:
     void setQuestion(int item, const QString& text);
 
     SdqAnswers answers() const;
+    void showAnswers(const SdqAnswers& answers);
     /// Shows the respondent's columns of a row of `SDQ`.
     void showStored(const Row& row);
     void showScore(SdqMethod method, const SdqScore& score);
-    /// Takes the answers that start at `position` of a scanned line, and returns the position after them.
-    int takeScanned(const AnswerLine& line, int position, bool withBack);
 
 private:
     void buildFront(const QString& programName);

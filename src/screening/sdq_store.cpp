@@ -2,15 +2,27 @@
 
 #include "foundation/text.h"
 
+#include <algorithm>
+
 namespace quillery::screening {
 
 namespace {
 
 const QString kBandType = textType(50);
 
-QString scaleNumber(int scale)
+SdqColumns columnsLettered(const QString& letter)
 {
-    return scale == kTotalScale ? QString() : QString::number(scale + 1);
+    SdqColumns names{.impactScore = letter + "QX", .impactBand = letter + "QMean"};
+    for (int item = 1; item <= kSdqItemCount; ++item)
+        names.items << letter + ZStr(item, 2);
+    for (const QString& question : kImpactQuestions)
+        names.impactAnswers << letter + 'Q' + question;
+    for (int scale = 0; scale < kSdqScaleCount; ++scale) {
+        const QString number = scale == kTotalScale ? QString() : QString::number(scale + 1);
+        names.sums[scale] = letter + "Side" + number;
+        names.bands[scale] = letter + "Mean" + number;
+    }
+    return names;
 }
 
 QString historyColumn(int yearSlot, int time)
@@ -22,30 +34,24 @@ ColumnDefinitions scaleColumns(const SdqColumns& names)
 {
     ColumnDefinitions columns;
     for (int scale = 0; scale < kSdqScaleCount; ++scale)
-        columns << ColumnDefinition{names.sum(scale), kSingleType} << ColumnDefinition{names.band(scale), kBandType};
+        columns << ColumnDefinition{names.sums[scale], kSingleType} << ColumnDefinition{names.bands[scale], kBandType};
     return columns;
 }
 
 ColumnDefinitions respondentColumns(const SdqColumns& names)
 {
-    QStringList numbers;
-    for (int item = 0; item < kSdqItemCount; ++item)
-        numbers << names.item(item);
-    for (int question = 0; question < kImpactCount; ++question)
-        numbers << names.impactAnswer(question);
-    numbers << names.impactScore();
-    return columnsOfType(kIntegerType, numbers)
-           << ColumnDefinition{names.impactBand(), kBandType} << scaleColumns(names);
+    return columnsOfType(kIntegerType, names.items + names.impactAnswers << names.impactScore)
+           << ColumnDefinition{names.impactBand, kBandType} << scaleColumns(names);
 }
 
 ColumnDefinitions resultColumns()
 {
     ColumnDefinitions columns;
     for (const Respondent respondent : kRespondents)
-        columns << respondentColumns({letterOf(respondent)});
+        columns << respondentColumns(columnsOf(respondent));
     for (const int slot : {1, 2, 3})
         columns << columnsOfType(textType(125), {historyColumn(slot, 1), historyColumn(slot, 2)});
-    columns << scaleColumns({});
+    columns << scaleColumns(combinedColumns());
     // Spare columns, which nothing here uses.
     for (const QString group : {"1", "2"}) {
         for (const QString ending : {"11", "12", "21", "22", "31", "32", ""})
@@ -59,8 +65,8 @@ void addScales(Assignments& update, const SdqColumns& names, const std::optional
 {
     for (int scale = 0; scale < kSdqScaleCount; ++scale) {
         if (sums)
-            update.add(names.sum(scale), (*sums)[scale]);
-        update.add(names.band(scale), bands[scale]);
+            update.add(names.sums[scale], (*sums)[scale]);
+        update.add(names.bands[scale], bands[scale]);
     }
 }
 
@@ -72,32 +78,49 @@ const ScreeningTable& sdqTable()
     return table;
 }
 
-QString SdqColumns::item(int item) const
+const SdqColumns& columnsOf(Respondent respondent)
 {
-    return letter + ZStr(item + 1, 2);
+    static const PerRespondent<SdqColumns> names{columnsLettered(letterOf(Self)), columnsLettered(letterOf(Teacher)),
+                                                 columnsLettered(letterOf(Parent))};
+    return names[respondent];
 }
 
-QString SdqColumns::sum(int scale) const
+const SdqColumns& combinedColumns()
 {
-    return letter + "Side" + scaleNumber(scale);
+    static const SdqColumns names = columnsLettered({});
+    return names;
 }
 
-QString SdqColumns::band(int scale) const
+QStringList sdqAnswerColumns()
 {
-    return letter + "Mean" + scaleNumber(scale);
+    QStringList columns;
+    for (const Respondent respondent : kRespondents)
+        columns << columnsOf(respondent).items << columnsOf(respondent).impactAnswers;
+    return columns;
+}
+
+PerRespondent<SdqAnswers> storedSdqAnswers(const Row& row)
+{
+    const auto answerIn = [&](const QString& column) { return row.integer(column).value_or(0); };
+    PerRespondent<SdqAnswers> answers;
+    for (const Respondent respondent : kRespondents) {
+        std::ranges::transform(columnsOf(respondent).items, answers[respondent].items.begin(), answerIn);
+        std::ranges::transform(columnsOf(respondent).impactAnswers, answers[respondent].impact.begin(), answerIn);
+    }
+    return answers;
 }
 
 QStringList sdqSummaryColumns()
 {
     QStringList columns;
     for (const Respondent respondent : kRespondentsInFiles) {
-        const SdqColumns names{letterOf(respondent)};
+        const SdqColumns& names = columnsOf(respondent);
         for (const int scale : kScalesInSummaries)
-            columns << names.sum(scale) << names.band(scale);
-        columns << names.impactScore() << names.impactBand();
+            columns << names.sums[scale] << names.bands[scale];
+        columns << names.impactScore << names.impactBand;
     }
     for (const int scale : kScalesInSummaries)
-        columns << SdqColumns().band(scale);
+        columns << combinedColumns().bands[scale];
     return columns;
 }
 
@@ -106,22 +129,22 @@ QList<Assignments> sdqUpdates(const PerRespondent<SdqAnswers>& answers, const Sd
     QList<Assignments> updates;
     Assignments impact;
     for (const Respondent respondent : kRespondents) {
-        const SdqColumns names{letterOf(respondent)};
+        const SdqColumns& names = columnsOf(respondent);
         const SdqScore& score = result.scores[respondent];
 
         Assignments& own = updates.emplace_back();
         for (int item = 0; item < kSdqItemCount; ++item)
-            own.add(names.item(item), answers[respondent].items[item]);
+            own.add(names.items[item], answers[respondent].items[item]);
         addScales(own, names, score.sums, score.bands);
 
         for (int question = 0; question < kImpactCount; ++question)
-            impact.add(names.impactAnswer(question), answers[respondent].impact[question]);
-        impact.add(names.impactScore(), score.impact);
-        impact.add(names.impactBand(), score.impactBand);
+            impact.add(names.impactAnswers[question], answers[respondent].impact[question]);
+        impact.add(names.impactScore, score.impact);
+        impact.add(names.impactBand, score.impactBand);
     }
     updates << impact;
     updates.emplace_back().add(historyColumn(yearSlot, time), sdqHistory(answers));
-    addScales(updates.emplace_back(), {}, result.sums, result.bands);
+    addScales(updates.emplace_back(), combinedColumns(), result.sums, result.bands);
     return updates;
 }
 

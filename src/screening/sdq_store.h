@@ -8,17 +8,24 @@ namespace quillery::screening {
 
 const ScreeningTable& sdqTable();
 
-/// The names of one respondent's columns. Items, questions and scales count from 0.
+/// The names of one respondent's columns.
 struct SdqColumns {
-    QString letter; ///< Empty for the three respondents together, who have sums and bands only.
-
-    QString item(int item) const;
-    QString impactAnswer(int question) const { return letter + 'Q' + kImpactQuestions[question]; }
-    QString impactScore() const { return letter + "QX"; }
-    QString impactBand() const { return letter + "QMean"; }
-    QString sum(int scale) const;
-    QString band(int scale) const;
+    QStringList items;
+    QStringList impactAnswers;
+    QString impactScore;
+    QString impactBand;
+    PerScale<QString> sums;
+    PerScale<QString> bands;
 };
+
+const SdqColumns& columnsOf(Respondent respondent);
+/// Of the three respondents together, who have sums and bands only.
+const SdqColumns& combinedColumns();
+
+/// The columns of all three respondents' answers.
+QStringList sdqAnswerColumns();
+/// What a row with those columns holds. Null is no answer.
+PerRespondent<SdqAnswers> storedSdqAnswers(const Row& row);
 
 /// The scales in the order of summaries, where the total follows the four that it adds up.
 inline constexpr PerScale<int> kScalesInSummaries{0, 1, 2, 3, kTotalScale, kStrengthScale};

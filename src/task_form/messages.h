@@ -58,6 +58,7 @@ inline const Message saveSummary{"บันทึกคะแนนรหัส�
 inline const Message subjectsTableFail{"ไม่สามารถอ่านข้อมูลจากแฟ้มรหัสวิชา", "Subjects Table Fail"};
 inline const Message noSubjectRecord{"ไม่มีระเบียนข้อมูลจากแฟ้มรหัสวิชา ?", "No Record From Subjects"};
 inline const Message teachersFail{cannotRead, "Teachers Fail"};
+inline const Message schoolFail{cannotRead, "SchoolInformation Fail"};
 inline const Message noTeacherRecord{"ไม่มีระเบียนข้อมูลจากแฟ้มครู ?", "No Record From Teachers"};
 inline const Message transcriptsFail{"ไม่สามารถอ่านข้อมูลจากแฟ้มลงทะเบียนเรียน ?", "Read Transcripts Fail"};
 inline const Message noTranscriptRecord{"ไม่มีระเบียนข้อมูลจากแฟ้มลงทะเบียนเรียน ?", "No Record From Transcripts"};

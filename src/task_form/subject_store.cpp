@@ -58,4 +58,9 @@ Result<Table> readTeacher(Connection& connection, const QString& teacherCode)
     return teacher;
 }
 
+Result<Table> readSchoolRow(Connection& connection, const QString& schoolCode)
+{
+    return connection.query("SELECT * FROM SchoolInformation WHERE [Sch_ID] = ?", {schoolCode});
+}
+
 } // namespace quillery

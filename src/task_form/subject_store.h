@@ -20,4 +20,7 @@ Result<Table> readSubjectColumns(Connection& connection, const QString& code, co
 /// The teacher's row without the password and the birthday that can stand for it, fit for a report's feed.
 Result<Table> readTeacher(Connection& connection, const QString& teacherCode);
 
+/// The school's whole row; none when the record lacks it.
+Result<Table> readSchoolRow(Connection& connection, const QString& schoolCode);
+
 } // namespace quillery

@@ -56,7 +56,7 @@ TEST(SdqRules, ImpactGetsWorseWithItsScore)
     for (const auto& [respondent, impact, score, band] : cases) {
         PerRespondent<SdqAnswers> answers;
         answers[respondent].impact = impact;
-        const SdqScore result = scoreSdq(SdqMethod::Mode, answers, Table()).scores[respondent];
+        const SdqScore result = scoreSdq(SdqMethod::Mode, answers, SdqKey()).scores[respondent];
         EXPECT_EQ(result.impact, score);
         EXPECT_EQ(result.impactBand, band);
     }
@@ -75,14 +75,14 @@ TEST(SdqRules, ModeAndMeanDifferInPointsAndBands)
     for (SdqAnswers& copy : answers)
         copy.items = {4, 3, 1, 2};
 
-    const SdqResult mode = scoreSdq(SdqMethod::Mode, answers, tabqsdq);
+    const SdqResult mode = scoreSdq(SdqMethod::Mode, answers, SdqKey(tabqsdq));
     EXPECT_THAT(mode.scores[Self].sums, ElementsAre(4, 0, 0, 0, 6, 4));
     EXPECT_EQ(mode.scores[Self].bands[0], "ปกติ");
     EXPECT_EQ(mode.scores[Parent].bands[0], "เสี่ยง");
     EXPECT_THAT(mode.bands, ElementsAre("เสี่ยง", "ปกติ", "ปกติ", "ปกติ", "เป็นจุดแข็ง", "เสี่ยง"));
     EXPECT_FALSE(mode.sums);
 
-    const SdqResult mean = scoreSdq(SdqMethod::Mean, answers, tabqsdq);
+    const SdqResult mean = scoreSdq(SdqMethod::Mean, answers, SdqKey(tabqsdq));
     EXPECT_THAT(mean.scores[Self].bands, ElementsAre("low", "", "", "", "high", ""));
     EXPECT_THAT(*mean.sums, ElementsAre(0, 0, 0, 0, 18, 0));
     EXPECT_EQ(mean.bands[kStrengthScale], "undivided");
@@ -92,12 +92,12 @@ TEST(EqRules, PassesOverRowsThatNameNoItemOrSubScale)
 {
     Table items = standardEqItems();
     const QList<int> answers(52, 4);
-    EXPECT_THAT(scoreEq(answers, items), ElementsAre(15, 15, 15, 45, 15, 12, 18, 45, 10, 21, 15, 46, 136));
+    EXPECT_THAT(scoreEq(answers, eqKey(items)), ElementsAre(15, 15, 15, 45, 15, 12, 18, 45, 10, 21, 15, 46, 136));
 
     items[0].set("GrpEQ", "14");
     items[1].set("xEQ", "61");
     items.append({"03", "1", "11", "", 9, 9, 9, 9});
-    const EqFigures figures = scoreEq(answers, items);
+    const EqFigures figures = scoreEq(answers, eqKey(items));
     EXPECT_EQ(figures.front(), 10);
     EXPECT_EQ(figures.back(), 131);
 }

@@ -183,5 +183,38 @@ TEST_F(SdqForm, ImportsThreeCopiesInTheFilesOrderAndThenOneAlone)
     });
 }
 
+TEST_F(SdqForm, AnImportStoresEachPupilWholeOrNotAtAll)
+{
+    const QString twos(25, '2');
+    writeAnswerFile("SDQ101S.TXT", {"00101" + twos, "00102" + twos, "00103" + twos, "00103" + QString(25, '3')});
+    makeSdqTable();
+    change("DELETE FROM SDQ WHERE ID = '00103'");
+    change("UPDATE SDQ SET T01 = 3 WHERE ID = '00101'");
+    const auto firstAnswers = [&] { return storedValue("SELECT SUM(S01) FROM SDQ"); };
+
+    inSdq([&](QDialog& form) {
+        failCommits();
+        importWith(form, "Command2");
+        EXPECT_THAT(dialogs.takeTitles(), ElementsAre("Answer Sheet !", "SDQ Table"));
+        EXPECT_EQ(firstAnswers(), 0);
+        EXPECT_EQ(textOf(form, "ID") + textOf(page(form, 1), "A01"), "001033");
+
+        // The last of a pupil's statements.
+        stopFailing();
+        failUpdatesOf("SDQ", "OLD.ID = '00102' AND NEW.Mean <> ''");
+        importWith(form, "Command2");
+        EXPECT_THAT(dialogs.takeTitles(), ElementsAre("Answer Sheet !", "SDQ Table"));
+        EXPECT_EQ(storedOf("SDQ", "00102", "S01 SSide"), "0 0");
+        EXPECT_EQ(firstAnswers(), 5);
+
+        stopFailing();
+        importWith(form, "Command2");
+        EXPECT_THAT(dialogs.takeTitles(), ElementsAre("Answer Sheet !"));
+    });
+    EXPECT_EQ(storedOf("SDQ", "00101", "S01 SSide T01 TSide"), "2 20 3 2");
+    EXPECT_EQ(storedOf("SDQ", "00102", "S01 SSide T01 TSide"), "2 20 0 0");
+    EXPECT_EQ(storedOf("SDQ", "00103", "S01 xEDBE"), "3 2567");
+}
+
 } // namespace
 } // namespace quillery::test
