@@ -1,5 +1,6 @@
 #include "bench/bench.h"
 
+#include "app/forms.h"
 #include "foundation/text.h"
 #include "platform/error_guard.h"
 #include "platform/files.h"
@@ -156,6 +157,40 @@ void characteristics(Bench& bench)
     bench.inForm("ledra3_markquality", [&](QDialog& form) { exportAndImport(bench, form, "characteristics"); });
 }
 
+void subjectRecord(Bench& bench)
+{
+    bench.inForm("ledra3_report", [&](QDialog& form) {
+        // It takes seconds, which one round measures well enough.
+        if (bench.round > 0)
+            return;
+        click(form, "Command1");
+        bench.timeClick("the whole record of every room to PDF", form, "CmdPrint1", Budget::Growth);
+    });
+    bench.inForm("ledraii_tcalculation",
+                 [&](QDialog& form) { bench.timeClick("T-scores: work out and store", form, "Command2"); });
+}
+
+void screening(Bench& bench)
+{
+    if (bench.round == 0)
+        app::openForm("admin_sdq2544", bench.session(), nullptr); // only makes the table
+    bench.inForm("admin_sdq2544", [&](QDialog& form) {
+        // A row that is rewritten unchanged costs the engine no write.
+        if (const Status cleared = bench.session().connection().update("UPDATE SDQ SET [S01] = 0"); !cleared)
+            throw Fault(cleared.error());
+        bench.dialogs.answer(Answer::Yes);
+        bench.timeClick("SDQ: import three copies for every pupil", form, "Command1");
+        QFile::remove(pathIn(bench.session().ProgPath, {"SDQ.XLS"}));
+        bench.dialogs.inForm("orv_selected");
+        bench.timeClick("SDQ: export", form, "Command5");
+    });
+    bench.inForm("admin_eq2544", [&](QDialog& form) {
+        choose(form, "sTimes", bench.round % 2 == 0 ? "ก่อน" : "หลัง");
+        bench.dialogs.answer(Answer::Yes);
+        bench.timeClick("EQ: import for every pupil", form, "AnswerSheet");
+    });
+}
+
 } // namespace
 
 void workThroughTheTerm(Bench& bench)
@@ -165,6 +200,8 @@ void workThroughTheTerm(Bench& bench)
     totals(bench);
     attendance(bench);
     characteristics(bench);
+    subjectRecord(bench);
+    screening(bench);
 }
 
 } // namespace quillery::bench
