@@ -94,7 +94,9 @@ void finishUnits(Report& report, const Row& aSj)
 
 void finishTotals(Report& report, const Row& aSj)
 {
-    if (!rescale(report.rows, aSj, {unitColumns(), unitColumns(), "S1", "N1", true}))
+    const bool fromUnits = rescale(report.rows, aSj, {unitColumns(), unitColumns(), "S1", "N1", true});
+    report.variables["fromUnits"] = fromUnits;
+    if (!fromUnits)
         rescale(report.rows, aSj, ofSubParts(1));
     rescale(report.rows, aSj, ofSubParts(2));
     rescale(report.rows, aSj, ofSubParts(3));

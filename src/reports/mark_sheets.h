@@ -23,7 +23,8 @@ struct MarkSheet {
 
 /// Four units, from `firstUnit`. `differs1` to `differs4` say whether any stored mark is not the computed one.
 MarkSheet unitSheet(int firstUnit);
-/// The units' part, midterm, final, total and grades.
+/// The units' part, midterm, final, total and grades. `fromUnits` says whether `N1` follows from the twenty units, and
+/// not from the part's own sub-parts.
 MarkSheet totalsSheet();
 MarkSheet prePostTestSheet();
 MarkSheet characteristicsSheet();

@@ -3,6 +3,8 @@
 #include "platform/files.h"
 #include "reports/report_form_test.h"
 
+#include <QRegularExpression>
+
 #include <gmock/gmock.h>
 
 namespace quillery::test {
@@ -83,6 +85,33 @@ TEST_F(RecordPages, AUnitsMarkFollowsFromItsSubPartsAndAnAbsenceIsNoMark)
     EXPECT_THAT(column(last, "N2"), ElementsAre("4", "4"));
 }
 
+TEST_F(RecordPages, EachOfTwentyUnitsPrintsItsOwnFiveSubParts)
+{
+    // No two marks are alike, and a unit's mark is their mean.
+    const auto markOf = [](int unit, int subPart) { return QString::number(5 * unit + subPart - 5); };
+    for (int unit = 1; unit <= kUnitCount; ++unit) {
+        const QString part = unitColumns()[unit - 1];
+        QStringList marks;
+        for (const QString& subPart : subPartColumns(part))
+            marks << subPart + " = " + markOf(unit, static_cast<int>(marks.size()) + 1);
+        change("UPDATE SUBJECTS SET " + part + " = 100");
+        change("UPDATE SUBJECTS2 SET " + subPartColumns(part).join(" = 100, ") + " = 100");
+        setPupils("TRANSCRIPTS2", {marks.join(", ")});
+        setPupils("TRANSCRIPTS", {part + " = " + markOf(unit, 3)});
+    }
+    for (int first = 1; first <= kUnitCount; first += 4) {
+        QStringList row{pupil("00101").lastName};
+        for (int unit = first; unit < first + 4; ++unit) {
+            for (const int subPart : {1, 2, 3, 4, 5, 3})
+                row << markOf(unit, subPart);
+        }
+        const PrintJob job = printPage(QString("PageUnit%1%2").arg(first).arg(first + 3));
+        EXPECT_TRUE(job.text.contains(row.join(" | ") + '\n')) << job.text;
+    }
+    // 1,010 of 2,000 on 50.
+    EXPECT_EQ(column(printPage("PageFinal"), "N1").first(), "25");
+}
+
 TEST_F(RecordPages, TheTotalsPageRescalesExactlyAndKeepsTheStoredMarksBesideTheGrade)
 {
     change("UPDATE SUBJECTS SET UnitMark = 40, MidtermMark = 20, FinalMark = 20");
@@ -132,6 +161,36 @@ TEST_F(RecordPages, TheCoverCountsEachCodeExactly)
     EXPECT_TRUE(job.text.contains("จำนวน (คน) | 0 | 0 | 0 | 0 | 0 | 1 | 0 | 0 | 0 | 1 | 0 | 0 | 0 | 1\n")) << job.text;
     EXPECT_TRUE(job.text.contains("จำนวน (คน) | 2 | 0 | 0 | 0 | 1 | จำนวน (คน) | 0 | 0 | 0 | 1 | 2\n"));
     EXPECT_TRUE(job.text.contains("ร้อยละ | 66.7 | 0.0"));
+}
+
+TEST_F(RecordPages, TheCoverNamesThoseWhoSignIt)
+{
+    change("UPDATE SchoolInformation SET sch_director = 'นายหนึ่ง', sch_register = 'นางสอง'");
+    const PrintJob job = printPage("PageCheck1");
+    for (const QString& name : QStringList{session.QL_TeacName, "นายหนึ่ง", "นางสอง"})
+        EXPECT_TRUE(job.text.contains("( " + name + " )")) << name;
+}
+
+TEST_F(RecordPages, ARecordOfNullsPrintsBlanksAndNoZeros)
+{
+    const QRegularExpression kept(
+        "^(ID|Code|TeacCode|Sch_ID|ROOM|Studstatus|Counter2?|x(Level|Yearth|Term|EDBE|Status))$",
+        QRegularExpression::CaseInsensitiveOption);
+    for (const QString table : {"SUBJECTS", "SUBJECTS2", "STUDENTS", "TEACHERS", "SchoolInformation"}) {
+        QStringList columns = stored("SELECT * FROM " + table).columns();
+        columns.removeIf([&](const QString& name) { return name.contains(kept); });
+        for (; !columns.isEmpty(); columns = columns.mid(100))
+            change("UPDATE " + table + " SET [" + columns.mid(0, 100).join("] = NULL, [") + "] = NULL");
+    }
+    inForm([&](QDialog& form) {
+        tickRoom(form, 1);
+        for (const char* control : {"PagePre_PostTest", "PageT", "CmdPrint1"})
+            click(form, control);
+    });
+    const std::vector<PrintJob> jobs = printed.takeAll();
+    ASSERT_EQ(jobs.size(), 17U);
+    for (const PrintJob& job : jobs)
+        EXPECT_EQ(job.text.contains(QRegularExpression("\n00102[ |]*\n")), job.report.rows.has("ID")) << job.text;
 }
 
 TEST_F(RecordPages, StatisticsLeaveAbsencesOutAndSurviveTooFewMarks)

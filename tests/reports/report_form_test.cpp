@@ -181,8 +181,8 @@ TEST_F(ReportForm, AFailedReadEndsTheRunExceptThatOfTheIndicators)
 TEST_F(ReportForm, TheFailListHoldsFailingGradesAndRatingsAndSkipsRoomsWithout)
 {
     ASSERT_TRUE(writeLines(pathIn(recordFolder(), {"advisors.txt"}), {"101 ครูหนึ่ง"}));
-    setPupils("TRANSCRIPTS", {"Grade = '0', Exam_Grade = '2.5'", "Grade = 'มส'", "Grade = '2.5', LGrade = '0'",
-                              "Grade = 'มก'", "Grade = 'ผ', QGrade = '1'"});
+    setPupils("TRANSCRIPTS", {"Grade = '0', Exam_Grade = '2.5'", "Grade = 'มส', SubjectHours = 60, AbsentHours = 14",
+                              "Grade = '2.5', LGrade = '0'", "Grade = 'มก'", "Grade = 'ผ', QGrade = '1'"});
     inForm([&](QDialog& form) {
         click(form, "Command1");
         click(form, "CmdPrint1");
@@ -192,6 +192,8 @@ TEST_F(ReportForm, TheFailListHoldsFailingGradesAndRatingsAndSkipsRoomsWithout)
         EXPECT_EQ(job.report.layout, "ledra_pp54Flegal1");
         EXPECT_THAT(column(job, "ID"), ElementsAre("00101", "00102", "00103"));
         EXPECT_TRUE(job.text.contains("0 | 2.5"));
+        // The hours that bar a pupil need not have been entered as absences.
+        EXPECT_TRUE(job.text.contains("มส | 60 | 14\n")) << job.text;
         EXPECT_FALSE(job.text.contains("ครูหนึ่ง"));
 
         setPupils("TRANSCRIPTS", {"Grade = '1'", "Grade = 'ร'", "LGrade = '1'", "Grade = 'มผ'", "QGrade = '0'"});
