@@ -15,6 +15,8 @@ namespace {
 
 /// Bounds the memory that a small file can claim.
 constexpr int kMostValues = 1'000'000;
+/// A little more than a cell with a short text takes.
+constexpr int kUsualCellBytes = 64;
 
 /// The number of the row that starts here. A row that gives none follows the one before.
 int rowNumber(XmlPartReader& xml, int previous)
@@ -92,6 +94,7 @@ public:
     SheetWriter(const QByteArray& sheet, const Cells& changes)
         : m_xml(sheet), m_change(changes.begin()), m_end(changes.end())
     {
+        m_part.reserve(sheet.size() + std::ssize(changes) * kUsualCellBytes);
     }
 
     Result<QByteArray> write()
@@ -109,7 +112,8 @@ public:
         }
         if (const Status read = m_xml.status(); !read)
             return read.error();
-        return xmlPart(m_out);
+        flush();
+        return m_part;
     }
 
 private:
@@ -156,6 +160,7 @@ private:
             open(u"row").append(u" r=\"").append(QString::number(row)).append(u"\">");
             addCellsBefore({row + 1, 1}, std::nullopt);
             close(u"row");
+            flush();
         }
     }
 
@@ -180,6 +185,7 @@ private:
         }
         addCellsBefore({row + 1, 1}, rowStyle);
         m_xml.copyTo(m_out);
+        flush();
     }
 
     void copyCell(CellAddress address)
@@ -222,6 +228,13 @@ private:
         close(u"c");
     }
 
+    /// Encodes row by row into room that is already there: growing and copying a large sheet is slow.
+    void flush()
+    {
+        m_part += m_out.toUtf8();
+        m_out.truncate(0);
+    }
+
     QString& open(QStringView name) { return m_out.append(u'<').append(m_prefix).append(name); }
     void close(QStringView name) { m_out.append(u'<').append(u'/').append(m_prefix).append(name).append(u'>'); }
 
@@ -231,6 +244,7 @@ private:
     std::vector<ColumnStyle> m_columnStyles;
     QString m_prefix;
     QString m_out;
+    QByteArray m_part = xmlPart({});
 };
 
 } // namespace
