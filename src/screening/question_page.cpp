@@ -13,11 +13,11 @@ QuestionPage::QuestionPage(const QString& name, int rows)
     : m_rows(rows), m_layout(new QVBoxLayout(this)), m_grid(new QGridLayout)
 {
     setObjectName(name);
-    m_layout->setContentsMargins(theme::kMargin, theme::kMargin, theme::kMargin, theme::kSpacing);
+    m_layout->setContentsMargins(theme::kMargin, theme::kSpacing, theme::kMargin, theme::kSpacing);
     m_layout->addLayout(m_grid);
     m_layout->addStretch();
     m_grid->setHorizontalSpacing(theme::kSpacing);
-    m_grid->setVerticalSpacing(6);
+    m_grid->setVerticalSpacing(2);
 }
 
 void QuestionPage::addQuestion(const QString& boxName, const DigitRule& rule, const QString& labelName,
@@ -30,6 +30,7 @@ void QuestionPage::addQuestion(const QString& boxName, const DigitRule& rule, co
     QLabel* question = makeLabel(labelName, text);
     // The wording comes with the record: however long it is, it must not push the next column off the page.
     question->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    question->setWordWrap(true);
     m_grid->addWidget(question, row, column + 1);
     m_grid->setColumnStretch(column + 1, 1);
     if (boxName.isEmpty())
@@ -50,6 +51,9 @@ void QuestionPage::addItems(int first, int last, const DigitRule& rule)
 
 void QuestionPage::setQuestion(int index, const QString& text)
 {
+    // An item that may need a second line takes smaller type, so that the page still holds them all.
+    constexpr int kLongItem = 70;
+    m_questions[index]->setFont(theme::font(text.size() > kLongItem ? theme::Text::Small : theme::Text::Body));
     m_questions[index]->setText(text);
     m_questions[index]->setToolTip(Qt::convertFromPlainText(text, Qt::WhiteSpaceNormal));
     m_boxes[index]->setAccessibleName(text);

@@ -54,6 +54,13 @@ TEST_F(SdqForm, ThreeCopiesAreTypedAndSavedWithoutTheMouse)
     EXPECT_EQ(storedOf("SDQ", "00101", "SDQ12"), "S2" + history.mid(2));
 }
 
+TEST_F(SdqForm, LongItemsAreShownWhole)
+{
+    change("UPDATE tabqsdq SET StrSDQ = ? WHERE xSDQ IN ('Q02', 'Q05', 'Q07', 'Q12', 'Q13', 'Q14', 'Q20')",
+           {QString("ข้อความตัวอย่างที่ยาวกว่าปกติ ").repeated(4)});
+    inSdq([](QDialog& form) { expectTidy(form, "admin_sdq2544_long_items"); });
+}
+
 TEST_F(SdqForm, ARefusedDigitStopsTheRowAndEveryButton)
 {
     inSdq([&](QDialog& form) {
