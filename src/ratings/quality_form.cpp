@@ -32,6 +32,16 @@ QStringList roomNames()
     return names;
 }
 
+/// After a save that could not be read back, nobody knows what the file holds in the cells it tried. Whatever they hold
+/// next, the old rating too, must be written again.
+void distrustChangedShadows(PupilRow& row)
+{
+    for (int column = 0; column < std::ssize(row.shadows); ++column) {
+        if (row.isChanged(column))
+            row.shadows[column] = QString("?");
+    }
+}
+
 } // namespace
 
 QualityForm::QualityForm(Generation generation, Session& session, QWidget* parent)
@@ -192,7 +202,10 @@ void QualityForm::save(QualitySave manner)
     tell(task_messages::saveSummary.with(key.code, tally.saved, tally.failed));
     if (tally.committed) {
         xDisplay("Q-" + key.code + '-' + key.teacher);
-        load();
+        if (!load()) {
+            for (const QualityPage* page : m_pages)
+                page->grid().pupils().editRows(distrustChangedShadows);
+        }
     }
 }
 

@@ -176,8 +176,13 @@ TEST_F(Quality, AFailedCommitOrReloadLeavesTheEditsInTheGrid)
         EXPECT_THAT(dialogs.takeMessages(), ElementsAre(summary(2, 0), task_messages::registerTableFail));
         EXPECT_TRUE(form.isVisible());
         EXPECT_EQ(shown(form, Item11), "12....");
+        EXPECT_EQ(storedRatings("qm1_1"), "12....");
+
+        clickCell(form, 0, Item11);
+        press(Qt::Key_Delete);
+        click(form, "Command3");
     });
-    EXPECT_EQ(storedRatings("qm1_1"), "12....");
+    EXPECT_EQ(storedRatings("qm1_1"), ".2....");
 }
 
 TEST_F(Quality, OnlyTheOlderSaveTracesItsStatementsAndStoresAnOverallX)
