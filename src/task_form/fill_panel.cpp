@@ -135,9 +135,9 @@ void FillPanel::fill(const Cell& value, const std::function<bool(const Cell&)>& 
     if (!chosen)
         return;
     m_grid->pupils().editRows([&](PupilRow& row) {
-        Cell& cell = row.values.at(chosen->column);
-        if (row.CHKIT && (m_replaceBox->isChecked() || isVacant(cell)))
-            cell = value;
+        // A cell that an import left empty is no gap while the file still holds a value for it.
+        if (row.CHKIT && (m_replaceBox->isChecked() || isVacant(row.valueToSave(chosen->column))))
+            row.values.at(chosen->column) = value;
     });
     m_grid->goToRow(0);
 }

@@ -224,6 +224,23 @@ TEST_F(Spreadsheets, CharacteristicsFillBothPagesAndBlankCellsEraseNothing)
     EXPECT_EQ(storedOf("00101", "qm1_1, QM1, qm5_1, QM5, QGrade"), "2,1,3,1,2");
 }
 
+TEST_F(Spreadsheets, AFillOfTheGapsSparesTheStoredRatingBehindAnEmptyCell)
+{
+    change("UPDATE TRANSCRIPTS SET QM1 = '1' WHERE ID = '00101'");
+    inForm("ledra3_markquality", {}, [&](QDialog& form) {
+        import(form, {{ "00101", 2 }});
+        click(form, "CopyShow");
+        QWidget& panel = find(form, "CopyContainer");
+        choose(panel, "sUnit", "QM1");
+        choose(panel, "UnitMark", "[3]");
+        for (const char* control : {"Re_Place", "Command1", "Command3"})
+            click(panel, control);
+        click(form, "Command3");
+    });
+    EXPECT_EQ(storedOf("00101", "QM1"), "1");
+    EXPECT_EQ(storedOf("00102", "QM1"), "3");
+}
+
 TEST_F(Spreadsheets, AnOldFileGoesOnlyAfterOkAndOnceTheNewOneExists)
 {
     inForm("ledra3_marktotal", {}, [&](QDialog& form) {
