@@ -190,6 +190,7 @@ void AbsenceForm::readPupils()
     auto rows = readTickList(connection(), session().cipher, session().key(), room());
     if (!rows)
         return closeWith(task_messages::registerTableFail);
+    m_listedRoom = room();
     m_pupils->setRows(std::move(*rows));
     m_pupils->pupils().setTickable(true);
 }
@@ -266,7 +267,7 @@ void AbsenceForm::save()
 
     RollUp totals;
     if (save.written > 0) {
-        totals = rollUp(connection(), key, room() > 0 ? RollUpScope(OneRoom{room()}) : AllPupils());
+        totals = rollUp(connection(), key, m_listedRoom > 0 ? RollUpScope(OneRoom{m_listedRoom}) : AllPupils());
         tellFailures(totals, 0, save.failed);
     }
     if (save.committed)

@@ -71,6 +71,7 @@ private:
 
     const AbsenceVariant& m_variant;
     NumberBox* m_room = nullptr;
+    int m_listedRoom = 0; ///< Not the box's room when the read of that one was refused.
     PupilGrid* m_pupils = nullptr;
     AbsenceFields* m_fields = nullptr;
     PeriodPanel* m_periodPanel = nullptr;

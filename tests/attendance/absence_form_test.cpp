@@ -84,6 +84,21 @@ TEST_F(Absences, AreStoredForTheTickedPupilsAndOverwrittenOnTheSameOccasion)
     EXPECT_EQ(storedHours("TimeStamps")[3].size(), 17);
 }
 
+TEST_F(Absences, TotalsFollowForTheListedRoomWhenAnotherWasRefused)
+{
+    inEntryForm([&](QDialog& form) {
+        typeInto(form, "aRoom", "1");
+        tick(form, {"00101"});
+        typeInto(form, "cDate", "");
+        typeInto(form, "aRoom", "2");
+        EXPECT_EQ(dialogs.takeMessages().back(), said::noDateOrPeriod);
+        describeAbsence(form, "10062567", "2");
+        click(form, "Command6");
+    });
+    EXPECT_THAT(dialogs.takeMessages(), ElementsAre(summary(1, 0, 1, 0)));
+    EXPECT_EQ(storedHours()[0], "2");
+}
+
 TEST_F(Absences, UnlikelyOrMissingEntriesAreRefused)
 {
     setClock(QDateTime({2024, 6, 10}, {9, 0}));
