@@ -21,6 +21,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QGridLayout>
+#include <QHeaderView>
 
 namespace quillery::answer_sheets {
 
@@ -59,7 +60,8 @@ AnswerPanel::AnswerPanel(Form& form, PupilGrid& grid, const PanelTexts& texts)
       m_openButton(new Button("AnswerSheet", {.icon = "ui-radios-grid", .toolTip = kNoColumnTip})),
       m_pathLabel(new ElidedLabel("lblHeader", texts.noFile, theme::Text::Strong, theme::kBrand)),
       m_exitButton(new HoverButton(HoverButton::rbutton, "CmdExit", {.icon = "x-lg", .toolTip = "สิ้นสุด"})),
-      m_fields(new TestFields(texts)), m_list(new SheetList(texts.listHeaders, grid)),
+      m_fields(new TestFields(texts)),
+      m_list(new SheetList(texts.listHeaders, grid.verticalHeader()->defaultSectionSize())),
       m_rowLabel(new ElidedLabel("lblAnswer", "?", theme::Text::Body, theme::kInkSoft))
 {
     setObjectName("AnsContainer");
@@ -126,8 +128,13 @@ void AnswerPanel::setOpenColumn(std::optional<MarkColumn> column)
 {
     m_openColumn = std::move(column);
     m_openButton->setToolTip(m_openColumn ? m_openColumn->baseName() : kNoColumnTip);
-    if (m_openColumn)
+    if (showsOpenColumn())
         m_fields->setFullMark(m_openColumn->fullMark);
+}
+
+bool AnswerPanel::showsOpenColumn() const
+{
+    return m_openColumn && m_openColumn->testName == m_shownColumn.testName;
 }
 
 void AnswerPanel::leaveEvent(QEvent* /*event*/)
@@ -189,6 +196,8 @@ void AnswerPanel::open()
 {
     if (!offerFile(".Txt"))
         return;
+    if (!showsOpenColumn())
+        m_fields->setFullMark(m_openColumn->fullMark);
     m_shownColumn = *m_openColumn;
     showEmpty();
 
@@ -258,8 +267,7 @@ void AnswerPanel::dismiss()
 
 void AnswerPanel::score()
 {
-    // The panel stays while the form goes on to other columns and parts, whose marks this file does not hold.
-    if (!m_openColumn || m_openColumn->testName != m_shownColumn.testName) {
+    if (!showsOpenColumn()) {
         m_form.tell(task_messages::noColumnOpen);
         return;
     }

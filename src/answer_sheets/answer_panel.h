@@ -56,6 +56,8 @@ protected:
 private:
     QLayout* makeActions(const PanelTexts& texts);
 
+    /// The panel stays while the form goes on to other columns and parts, which have other files and full marks.
+    bool showsOpenColumn() const;
     TestFile fileOf(const MarkColumn& column, const QString& ending) const;
     TestFile answerFile() const;
     bool checkExists(const TestFile& file);

@@ -3,6 +3,7 @@
 #include "foundation/theme.h"
 #include "platform/table.h"
 #include "task_form/grid_palette.h"
+#include "task_form/pupil_grid.h"
 #include "task_form/task_form.h"
 
 #include <QHeaderView>
@@ -176,7 +177,7 @@ void EditorGrid::keyPressEvent(QKeyEvent* event)
         step(MoveDown);
     } else if (event->key() == Qt::Key_Delete || event->key() == Qt::Key_Backspace) {
         model()->setData(cell, QString());
-    } else if (isSingleAnswer(cell.column()) && !text.isEmpty() && text.front().isPrint()) {
+    } else if (isSingleAnswer(cell.column()) && !text.isEmpty() && text.front().isPrint() && !isHotKey(*event)) {
         model()->setData(cell, text);
         step(MoveRight);
     } else {

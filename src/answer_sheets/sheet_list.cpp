@@ -1,6 +1,7 @@
 #include "answer_sheets/sheet_list.h"
 
 #include "foundation/theme.h"
+#include "task_form/pupil_grid.h"
 
 #include <QHeaderView>
 
@@ -56,31 +57,17 @@ private:
     std::vector<Sheet> m_sheets;
 };
 
-SheetList::SheetList(const QStringList& headers, const QTableView& markGrid) : m_model(new SheetModel(headers, this))
+SheetList::SheetList(const QStringList& headers, int rowHeight) : m_model(new SheetModel(headers, this))
 {
     setObjectName("Grid1");
     setModel(m_model);
-    setFont(markGrid.font());
+    dressGrid(*this, rowHeight);
     setSelectionMode(SingleSelection);
     setSelectionBehavior(SelectRows);
     setTabKeyNavigation(false);
     setWordWrap(false);
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-
-    const int rowHeight = markGrid.verticalHeader()->defaultSectionSize();
-    verticalHeader()->hide();
-    verticalHeader()->setMinimumSectionSize(rowHeight);
-    verticalHeader()->setDefaultSectionSize(rowHeight);
-
-    QHeaderView& header = *horizontalHeader();
-    header.setFont(font());
-    header.setFixedHeight(rowHeight);
-    header.setSectionsClickable(false);
-    header.setHighlightSections(false);
-    header.setDefaultSectionSize(72);
-    header.setSectionResizeMode(QHeaderView::Fixed);
-    header.setSectionResizeMode(AnswersSection, QHeaderView::Stretch);
+    horizontalHeader()->setDefaultSectionSize(72);
+    horizontalHeader()->setSectionResizeMode(AnswersSection, QHeaderView::Stretch);
 }
 
 void SheetList::setSheets(std::vector<Sheet> sheets)

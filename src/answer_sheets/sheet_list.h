@@ -13,8 +13,7 @@ class SheetList : public QTableView {
     Q_OBJECT
 
 public:
-    /// It takes the type and the row height of `markGrid`, in whose place it stands.
-    SheetList(const QStringList& headers, const QTableView& markGrid);
+    SheetList(const QStringList& headers, int rowHeight);
 
     /// Replaces the rows and goes to the first.
     void setSheets(std::vector<Sheet> sheets);

@@ -18,12 +18,6 @@ namespace {
 
 using Access = ValueColumn::Access;
 
-/// Alt with a digit is a pad's hot key. Pressed from habit over a form, it must not become a pupil's mark.
-bool isHotKey(const QKeyEvent& key)
-{
-    return key.modifiers().testFlag(Qt::AltModifier) && !key.modifiers().testFlag(Qt::ControlModifier);
-}
-
 /// Leaves the arrows to the grid, so that they move between cells also in the middle of an entry.
 class CellEditor : public QLineEdit {
 public:
@@ -40,6 +34,11 @@ protected:
 };
 
 } // namespace
+
+bool isHotKey(const QKeyEvent& key)
+{
+    return key.modifiers().testFlag(Qt::AltModifier) && !key.modifiers().testFlag(Qt::ControlModifier);
+}
 
 void dressGrid(QTableView& grid, int rowHeight)
 {

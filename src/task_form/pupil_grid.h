@@ -11,6 +11,9 @@ namespace quillery {
 
 class LeaveCheck;
 
+/// Alt with a digit is a pad's hot key. Pressed from habit over a form, it must not become a pupil's mark.
+bool isHotKey(const QKeyEvent& key);
+
 /// Gives a grid the rows, header and scroll bar that all grids of the task forms have.
 void dressGrid(QTableView& grid, int rowHeight);
 

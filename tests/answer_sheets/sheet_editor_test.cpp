@@ -6,6 +6,7 @@
 #include "support/record_test.h"
 
 #include <QDir>
+#include <QTest>
 
 namespace quillery::test {
 namespace {
@@ -42,6 +43,7 @@ TEST_F(SheetEditorTest, CorrectsAndAddsSheetsFromTheKeyboardAndKeepsABackup)
         clickCell(form, 1, Number, "Grid1");
         type("38\t");
         clickCell(form, 1, First, "Grid1");
+        QTest::keyClick(&find(form, "Grid1"), '2', Qt::AltModifier); // a pad's hot key is no answer
         type("d");
         press(Qt::Key_Delete);
         click(form, "Rbutton2");

@@ -232,6 +232,19 @@ TEST_F(AnswerPanelTest, ScoresOnlyIntoTheColumnItWasOpenedFor)
     });
 }
 
+TEST_F(AnswerPanelTest, ATestKeepsItsFullMarkWhileAnotherColumnIsOpen)
+{
+    change("UPDATE SUBJECTS2 SET UM01_1 = 40");
+    write("ค21101_UM01_1.txt", {"00000  AB"});
+    inPanel([&](QDialog& form) {
+        click(form, "OCol1");
+        analyseAndStore(form);
+        clickAnswering(form, "AnswerSheet", {Answer::Yes});
+        EXPECT_EQ(textOf(form, "nFullMark"), "40");
+    });
+    EXPECT_THAT(storedRows("SELECT ItemName, nFullMark FROM ItemInformation"), ElementsAre("UM01_2,10"));
+}
+
 TEST_F(AnswerPanelTest, RefusesUnusableSettingsBeforeAnythingIsCleared)
 {
     inPanel([&](QDialog& form) {
