@@ -10,6 +10,7 @@
 #include "foundation/sounds.h"
 #include "task_form/cell_painter.h"
 #include "task_form/messages.h"
+#include "task_form/pupil_grid.h"
 
 #include <QBoxLayout>
 #include <QGridLayout>
@@ -74,10 +75,8 @@ QWidget* ServerForm::makeGridCard()
     m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
     m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_grid->setTabKeyNavigation(false);
-    m_grid->verticalHeader()->hide();
-    m_grid->verticalHeader()->setDefaultSectionSize(kRowHeight);
+    dressGrid(*m_grid, kRowHeight);
     QHeaderView* header = m_grid->horizontalHeader();
-    header->setSectionsClickable(false);
     header->setDefaultSectionSize(kColumnWidth);
     header->setSectionResizeMode(GradeListModel::Name, QHeaderView::Stretch);
     m_status = makeCaption("?", "LblLumora");
