@@ -85,7 +85,7 @@ void openForm(const QString& name, Session& session, QWidget* parent)
 {
     static const auto forms = openers();
     const auto found = forms.find(name);
-    if (found == forms.end() || !found->second)
+    if (found == forms.end())
         throw Fault("Form is not found.", name);
     found->second(session, parent);
 }

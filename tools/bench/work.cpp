@@ -21,14 +21,17 @@ namespace {
 
 using namespace test;
 
-/// Gives every pupil a mark that differs from the last round's.
+/// Gives every pupil a mark or a rating that differs from the last round's.
 void fillEveryRow(const Bench& bench, QDialog& form, const QString& entry)
 {
     click(form, "CopyShow");
     QWidget& panel = find(form, "CopyContainer");
     click(panel, "Command1");
     choose(panel, "sUnit", entry);
-    typeInto(panel, "UnitMark", QString::number(1 + 4 * (bench.round % 2)));
+    if (find(panel, "UnitMark").inherits("QComboBox"))
+        choose(panel, "UnitMark", bench.round % 2 == 0 ? "[1]" : "[3]");
+    else
+        typeInto(panel, "UnitMark", bench.round % 2 == 0 ? "1" : "5");
     click(panel, "Command3");
 }
 
@@ -151,10 +154,20 @@ void attendance(Bench& bench)
     });
 }
 
-/// They have the widest spreadsheet.
-void characteristics(Bench& bench)
+void ratings(Bench& bench)
 {
-    bench.inForm("ledra3_markquality", [&](QDialog& form) { exportAndImport(bench, form, "characteristics"); });
+    bench.inForm("ledra3_markquality", [&](QDialog& form) {
+        // This form has the widest spreadsheet.
+        exportAndImport(bench, form, "characteristics");
+        fillEveryRow(bench, form, "qm1_1");
+        bench.timeClick("characteristics: derive a level", form, "Q1");
+        bench.timeClick("characteristics: save every row", form, "Command3");
+    });
+    bench.inForm("ledra3_markliterature", [&](QDialog& form) {
+        fillEveryRow(bench, form, "หน่วยที่ 1");
+        bench.timeClick("literacy: sum", form, "CmdSUM");
+        bench.timeClick("literacy: save every row", form, "CmdSave");
+    });
 }
 
 void subjectRecord(Bench& bench)
@@ -199,9 +212,11 @@ void workThroughTheTerm(Bench& bench)
     answerSheets(bench);
     totals(bench);
     attendance(bench);
-    characteristics(bench);
+    ratings(bench);
     subjectRecord(bench);
     screening(bench);
+    for (const char* form : {"ledra2_curriculumn", "ledra_schoolinfo", "ledra3_server"})
+        bench.inForm(form);
 }
 
 } // namespace quillery::bench

@@ -1,5 +1,6 @@
 // make-templates DIR: writes the two mark spreadsheet templates. After a change here, run it on resources/DataBase.
 
+#include "foundation/rated_items.h"
 #include "platform/files.h"
 #include "platform/spreadsheet/worksheet.h"
 #include "platform/spreadsheet/xml_part.h"
@@ -49,7 +50,7 @@ Columns characteristicColumns()
 {
     Columns columns = pupilColumns();
     int characteristic = 0;
-    for (const int items : {4, 2, 1, 2, 2, 2, 3, 2}) {
+    for (const int items : kSubItemCounts) {
         ++characteristic;
         for (int item = 1; item <= items; ++item)
             columns.push_back({QString("ข้อ\n%1.%2").arg(characteristic).arg(item), 5, kValue});
