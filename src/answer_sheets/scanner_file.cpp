@@ -71,7 +71,9 @@ QStringList convertedRows(const QStringList& lines, const QString& quizName)
     QStringList rows{kKeyRowId + kGap + key};
     for (const QString& record : records) {
         const Fields fields = fieldsOf(record);
-        rows << zeroFilledId(fields.value(kIdField).toString()) + kGap
+        // A line break inside the ID would split the row, and its second half could pass for another pupil's.
+        const QString id = fields.value(kIdField).toString().simplified();
+        rows << zeroFilledId(id) + kGap
                     + itemCharacters(fields, kFirstAnswerField).leftJustified(key.size(), kNoAnswer, /*truncate=*/true);
     }
     return rows;

@@ -49,10 +49,12 @@ TEST(ScannerFile, GivesEveryItemOneColumn)
                             "",
                             record("6700102", {"A", "B"}),
                             record("00103", {"1", "2", "3", "4", "5", "1", "2"}),
+                            "1,broken,inside,ID,00",
+                            "04,1,1,1,1,1,1,A,,1,1",
                             "1,cut,off"};
     EXPECT_EQ(quizNameOf(lines), "1");
     EXPECT_EQ(convertedRows(lines, "1"), (QStringList{"00000  A00Dก", "00000  ABCDก", "00101  0B0cข", "00102  AB000",
-                                                      "00103  12345", "00000  00000"}));
+                                                      "00103  12345", "00 04  A0000", "00000  00000"}));
 }
 
 TEST(ScannerFile, NeedsAQuizNameOnLineTwo)
