@@ -18,13 +18,13 @@ Recovery recoverFrom(const Fault& fault)
 
 } // namespace
 
-Fault::Fault(QString message, QString parameter, std::source_location where)
-    : message(std::move(message)), procedure(where.function_name()), line(static_cast<int>(where.line())),
-      parameter(std::move(parameter)), m_what((this->message + ' ' + this->parameter).toUtf8())
+Fault::Fault(QString message, QString parameter, CodePlace where)
+    : message(std::move(message)), procedure(where.function), line(where.line), parameter(std::move(parameter)),
+      m_what((this->message + ' ' + this->parameter).toUtf8())
 {
 }
 
-Fault::Fault(const Error& error, std::source_location where) : Fault(error.text, error.statement, where)
+Fault::Fault(const Error& error, CodePlace where) : Fault(error.text, error.statement, where)
 {
     number = error.number;
 }

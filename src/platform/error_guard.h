@@ -4,15 +4,25 @@
 
 #include <exception>
 #include <functional>
-#include <source_location>
 
 namespace quillery {
 
+/// A place in the code. It stands in for `std::source_location`, which Clang 14 lacks.
+struct CodePlace {
+    const char* function;
+    int line;
+
+    /// As a default argument, the place of the call.
+    static CodePlace here(const char* function = __builtin_FUNCTION(), int line = __builtin_LINE())
+    {
+        return {function, line};
+    }
+};
+
 /// Something went wrong that the code at hand has no answer for. It travels to the guard of the running action.
 struct Fault : std::exception {
-    explicit Fault(QString message, QString parameter = {},
-                   std::source_location where = std::source_location::current());
-    explicit Fault(const Error& error, std::source_location where = std::source_location::current());
+    explicit Fault(QString message, QString parameter = {}, CodePlace where = CodePlace::here());
+    explicit Fault(const Error& error, CodePlace where = CodePlace::here());
 
     const char* what() const noexcept override { return m_what.constData(); }
 
