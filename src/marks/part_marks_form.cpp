@@ -34,6 +34,7 @@ QString columnName(int column)
 std::vector<ValueColumn> unloadedColumns()
 {
     std::vector<ValueColumn> columns;
+    columns.reserve(kColumnCount);
     for (int column = 0; column < kColumnCount; ++column)
         columns.push_back({columnName(column)});
     return columns;

@@ -103,6 +103,7 @@ std::optional<int> QualityPage::columnNamed(const QString& name) const
 std::vector<FillTarget> QualityPage::fillTargets() const
 {
     std::vector<FillTarget> targets;
+    targets.reserve(m_columns.size());
     for (int column = 0; column < std::ssize(m_columns); ++column)
         targets.push_back({m_columns[column].name, column});
     return targets;

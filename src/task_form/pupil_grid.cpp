@@ -182,8 +182,10 @@ bool PupilGrid::focusNextPrevChild(bool next)
         row += step;
         section = reachableSection(next ? 0 : m_model->columnCount(), step);
     }
-    if (!hasFocus() || !section || row < 0 || row >= m_model->rowCount())
-        return QWidget::focusNextPrevChild(next);
+    if (!hasFocus() || !section || row < 0 || row >= m_model->rowCount()) {
+        // Past the table view, which would move to another cell instead of leaving the grid.
+        return QWidget::focusNextPrevChild(next); // NOLINT(bugprone-parent-virtual-call)
+    }
     goTo(row, *section);
     return true;
 }

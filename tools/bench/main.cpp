@@ -96,7 +96,11 @@ int main(int argc, char** argv)
     if (const QStringList arguments = QApplication::arguments(); arguments.size() == 3)
         return work(arguments[1], arguments[2]);
 
-    const double bareWindowMs = bestStartMs("bench-bare-window", {});
-    const Run at600 = measure(600);
-    return printSpeedTable(bareWindowMs, at600, measure(6000)) ? EXIT_SUCCESS : EXIT_FAILURE;
+    bool withinBudget = false;
+    quillery::guarded([&withinBudget] {
+        const double bareWindowMs = bestStartMs("bench-bare-window", {});
+        const Run at600 = measure(600);
+        withinBudget = printSpeedTable(bareWindowMs, at600, measure(6000));
+    });
+    return withinBudget ? EXIT_SUCCESS : EXIT_FAILURE;
 }

@@ -20,7 +20,7 @@ public:
         double bodyScale = 1; ///< Below 1 for something indivisible that is higher than the page.
     };
 
-    Document(QPageLayout paper, std::vector<Page> pages) : m_paper(std::move(paper)), m_pages(std::move(pages)) {}
+    Document(const QPageLayout& paper, std::vector<Page> pages) : m_paper(paper), m_pages(std::move(pages)) {}
 
     const QPageLayout& paper() const { return m_paper; }
     int pageCount() const { return static_cast<int>(m_pages.size()); }

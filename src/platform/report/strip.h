@@ -8,6 +8,7 @@
 
 #include <compare>
 #include <memory>
+#include <tuple>
 #include <vector>
 
 namespace quillery::layout {
@@ -25,7 +26,10 @@ struct Type {
     QFont font() const;
     /// Room for a tone mark over a vowel above, and for a vowel below.
     double lineHeight() const { return size * 1.55; }
-    auto operator<=>(const Type&) const = default;
+    bool operator<(const Type& other) const
+    {
+        return std::tie(size, bold, stretch) < std::tie(other.size, other.bold, other.stretch);
+    }
 };
 
 /// A slice of a page that is never divided: a line of text, a table row, a chart. Positions are from its top left.

@@ -3,7 +3,6 @@
 #include <QString>
 #include <QVariant>
 
-#include <compare>
 #include <map>
 #include <optional>
 #include <variant>
@@ -23,7 +22,11 @@ struct CellAddress {
     QString name() const;
     bool isValid() const { return row >= 1 && row <= kLastRow && column >= 1 && column <= kLastColumn; }
 
-    auto operator<=>(const CellAddress&) const = default;
+    bool operator==(const CellAddress&) const = default;
+    bool operator<(const CellAddress& other) const
+    {
+        return row != other.row ? row < other.row : column < other.column;
+    }
 };
 
 /// A cell that is not empty, yet holds neither number nor text: an error such as "#DIV/0!", a logical value, or a
