@@ -21,6 +21,10 @@ if(QUILLERY_SANITIZE)
     add_link_options(-fsanitize=address,undefined)
 endif()
 
+if(QUILLERY_FUZZ)
+    add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
+
 find_program(CCACHE ccache)
 if(CCACHE)
     # These settings let ccache work with a precompiled header and across checkouts.

@@ -1,4 +1,4 @@
-# Sourced by ./run, ./check and ./bench: the Debian packages they need, and how to get the missing ones.
+# Sourced by ./run, ./check, ./bench and the scripts here: the Debian packages they need, and how to get them.
 
 build_packages=(
     g++ cmake ninja-build ccache mold
@@ -10,6 +10,8 @@ build_packages=(
 test_packages=(
     clang-format unixodbc libsqliteodbc poppler-utils libreoffice-calc-nogui python3-openpyxl
 )
+
+clang_packages=(clang clang-tidy libclang-rt-14-dev)
 
 install_missing() {
     local package missing=() as_root=()
