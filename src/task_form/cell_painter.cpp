@@ -45,7 +45,8 @@ void paintText(QPainter& painter, const QRect& cell, Qt::Alignment alignment, QS
 
 void CellPainter::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
-    const auto& pupils = static_cast<const PupilModel&>(*index.model());
+    // Null in a list that only borrows the look, and in which nothing is entered.
+    const auto* pupils = qobject_cast<const PupilModel*>(index.model());
     painter->save();
     painter->fillRect(option.rect, index.data(Qt::BackgroundRole).value<QColor>());
     if (option.state.testFlag(QStyle::State_Selected)) {
@@ -55,15 +56,15 @@ void CellPainter::paint(QPainter* painter, const QStyleOptionViewItem& option, c
         painter->drawLine(option.rect.bottomLeft(), option.rect.bottomRight());
     }
 
-    const auto column = pupils.columnAt(index.column());
+    const auto column = pupils ? pupils->columnAt(index.column()) : std::nullopt;
     if (option.state.testFlag(QStyle::State_HasFocus) && column
-        && pupils.valueColumn(*column).access != ValueColumn::Access::Locked) {
+        && pupils->valueColumn(*column).access != ValueColumn::Access::Locked) {
         painter->setPen(QPen(theme::kAccent, 2, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
         painter->drawRect(option.rect.adjusted(1, 1, -1, -1));
     }
 
     if (const QVariant tick = index.data(Qt::CheckStateRole); tick.isValid()) {
-        paintTick(*painter, option, tick.toInt() == Qt::Checked, pupils.isTickable());
+        paintTick(*painter, option, tick.toInt() == Qt::Checked, pupils && pupils->isTickable());
     } else if (const QString text = index.data().toString(); !text.isEmpty()) {
         const QVariant font = index.data(Qt::FontRole);
         painter->setFont(font.isValid() ? font.value<QFont>() : option.font);
