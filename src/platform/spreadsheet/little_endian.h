@@ -26,7 +26,8 @@ inline constexpr auto words32 = littleEndian<quint32>;
 inline QByteArray utf16LittleEndian(QStringView text)
 {
     QByteArray bytes(text.size() * 2, Qt::Uninitialized);
-    qToLittleEndian<quint16>(text.utf16(), text.size(), bytes.data());
+    if (!text.isEmpty())
+        qToLittleEndian<quint16>(text.utf16(), text.size(), bytes.data());
     return bytes;
 }
 
