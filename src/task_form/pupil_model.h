@@ -4,6 +4,7 @@
 #include "task_form/pupil_row.h"
 
 #include <QAbstractTableModel>
+#include <QColor>
 
 namespace quillery {
 
