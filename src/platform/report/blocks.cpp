@@ -206,6 +206,7 @@ std::vector<double> shareWidth(const std::vector<const Line*>& lines, double tot
     }
     total = std::max(total, 0.0);
     std::vector<double> widths;
+    widths.reserve(lines.size());
     for (const Line* line : lines) {
         widths.push_back(growth > 0 && asked < total ? widthOf(line) + (total - asked) * (growthOf(line) / growth)
                                                      : widthOf(line) * total / asked);

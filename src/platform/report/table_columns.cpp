@@ -87,6 +87,7 @@ std::vector<Column> columnsOf(const Line& table, const Place& place)
     collect(table, place, {.style = place.style.aligned(Qt::AlignHCenter)}, columns);
 
     std::vector<const Line*> lines;
+    lines.reserve(columns.size());
     for (const Column& column : columns)
         lines.push_back(column.line);
     const std::vector<double> widths = shareWidth(lines, place.width);
