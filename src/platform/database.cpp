@@ -7,6 +7,8 @@
 #include <QSqlRecord>
 #include <QUrl>
 
+#include <tuple>
+
 namespace quillery {
 
 Q_LOGGING_CATEGORY(statementLog, "quillery.statements", QtWarningMsg)
@@ -19,6 +21,26 @@ constexpr int kLockWaitMs = 3000;
 Error toError(const QSqlError& error, const QString& statement = {})
 {
     return {error.text(), error.nativeErrorCode().section(';', 0, 0).toInt(), statement};
+}
+
+/// Whether the embedded engine failed over the file or its disk, and not over the statement's own row.
+bool isFaultOfTheFile(const Error& error)
+{
+    enum { ReadOnly = 8, InputOutput = 10, Full = 13, CannotOpen = 14 };
+    const int kind = error.number & 0xff;
+    return kind == ReadOnly || kind == InputOutput || kind == Full || kind == CannotOpen;
+}
+
+/// Makes a change to an embedded file and takes it back. Only a change starts the journal, which a read-only folder, a
+/// full disk or a removed file cannot have.
+Status tryWriting(Connection& connection)
+{
+    if (const auto locked = connection.execute("BEGIN IMMEDIATE"); !locked)
+        return locked.error();
+    const auto changed = connection.execute("PRAGMA user_version = 1");
+    // A failure may have rolled back already.
+    std::ignore = connection.execute("ROLLBACK");
+    return changed ? Status(done) : changed.error();
 }
 
 /// Qt binds a null QString as null, and an untyped null as binary data, which ODBC drivers refuse for other columns.
@@ -166,9 +188,12 @@ Error Connection::failure(const QSqlQuery& query, const QString& statement)
     Error error = toError(query.lastError(), statement);
     m_prepared.erase(statement);
 
-    // On a full disk the engine rolls the whole transaction back by itself, and later statements would each commit
+    if (m_mode == Mode::AutoCommit || !isEmbedded())
+        return error;
+
+    // On a full disk the engine may roll the whole transaction back by itself, and later statements would each commit
     // alone. BEGIN succeeds only then; it holds those statements until the commit is refused.
-    if (m_mode != Mode::AutoCommit && isEmbedded() && QSqlQuery(m_database).exec("BEGIN"))
+    if (QSqlQuery(m_database).exec("BEGIN") || isFaultOfTheFile(error))
         m_mode = Mode::TransactionLost;
     return error;
 }
@@ -181,7 +206,9 @@ Status Connection::begin()
         return Error{"A transaction is already open."};
 
     if (isEmbedded()) {
-        // Taking the write lock now makes a locked file fail once, and not once for every row.
+        // Trying a write and taking the lock now make an unusable file fail once, and not once for every row.
+        if (const Status writable = tryWriting(*this); !writable)
+            return writable;
         if (const auto locked = execute("BEGIN IMMEDIATE"); !locked)
             return locked.error();
     } else if (!m_database.transaction()) {

@@ -83,7 +83,8 @@ SaveTally saveQualityRatings(Form& form, const std::vector<QualityRows>& pupils,
         SaveTally tally{.committed = true};
         for (const QualityRows& rows : pupils)
             writePupil(form, rows, manner, tally);
-        if (transaction.commit())
+        // A file that refused every statement may still take the commit.
+        if ((tally.saved > 0 || tally.failed == 0) && transaction.commit())
             return tally;
     }
 

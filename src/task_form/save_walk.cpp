@@ -5,6 +5,7 @@
 #include "task_form/pupil_model.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace quillery {
 
@@ -62,7 +63,9 @@ bool writeAll(Form& form, const PupilModel& pupils, std::vector<RowSave>& saves)
                                                              written.error().statement, ++failures));
         }
     }
-    return static_cast<bool>(transaction.commit());
+    // Through ODBC a read-only or locked file refuses row after row, and then has nothing against the commit.
+    const bool allRefused = failures > 0 && std::ranges::all_of(saves, std::logical_not(), &RowSave::written);
+    return !allRefused && transaction.commit();
 }
 
 void recordOutcome(PupilRow& row, const RowSave& save)
