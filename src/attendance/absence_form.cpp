@@ -260,19 +260,17 @@ void AbsenceForm::save()
     }
 
     const RecordKey key = session().key();
-    const AbsenceSave save = saveAbsence(connection(), key, *absence, ticked);
+    const RollUpScope scope = m_listedRoom > 0 ? RollUpScope(OneRoom{m_listedRoom}) : AllPupils();
+    const AbsenceSave save = saveAbsence(connection(), key, *absence, ticked, scope);
     writeTraces(save);
     for (int count = 0; const auto& [id, step] : save.failures)
         tellFailure(messageOf(step), id, ++count);
 
-    RollUp totals;
-    if (save.written > 0) {
-        totals = rollUp(connection(), key, m_listedRoom > 0 ? RollUpScope(OneRoom{m_listedRoom}) : AllPupils());
-        tellFailures(totals, 0, save.failed);
-    }
+    if (save.written > 0)
+        tellFailures(save.totals, 0, save.failed);
     if (save.committed)
         readPupils();
-    tell(messages::saveSummary.with(key.code, save.written, save.failed, totals.written, totals.failed));
+    tell(messages::saveSummary.with(key.code, save.written, save.failed, save.totals.written, save.totals.failed));
 }
 
 void AbsenceForm::updateRecord()
@@ -284,10 +282,10 @@ void AbsenceForm::updateRecord()
     const QString id = m_records->chosenRecord().value().ID;
     const auto fail = [&](const Message& failure) { tell(failure.with(key.code, id, m_chosenName->text(), 1)); };
 
-    const AbsenceSave save = saveAbsence(connection(), key, *absence, {id});
+    const AbsenceSave save = saveAbsence(connection(), key, *absence, {id}, OnePupil{id});
     if (save.written == 0)
         return fail(save.failures.empty() ? messages::overwriteFail : messageOf(save.failures.front().step));
-    if (rollUp(connection(), key, OnePupil{id}).written == 0)
+    if (save.totals.written == 0)
         fail(messages::totalFail);
     readPupils();
     tell(messages::updated.with(key.code));
@@ -303,11 +301,10 @@ void AbsenceForm::deleteRecord()
         return;
 
     const RecordKey key = session().key();
-    if (const Status deleted = deleteAbsence(connection(), key, *record)) {
-        const RollUp total = rollUp(connection(), key, OnePupil{record->ID});
-        if (!total.summed)
+    if (const Result<RollUp> deleted = deleteAbsence(connection(), key, *record)) {
+        if (!deleted->summed)
             tell(messages::totalFail.with(key.code, record->ID, m_chosenName->text(), 1));
-        for (const RollUp::Failure& failure : total.failures)
+        for (const RollUp::Failure& failure : deleted->failures)
             tell(about(messages::totalAfterDeletionFail, failure.error.statement));
         tell(about(messages::deleted));
     } else {
@@ -344,7 +341,7 @@ void AbsenceForm::importFile()
     for (int count = 0; const QString& id : outcome.refusedIds)
         tell(messages::importInsertFail.with(key.code, id, key.teacher, ++count));
     if (outcome.inserted > 0)
-        tellFailures(rollUp(connection(), key, AllPupils()), m_pupils->currentIndex().row(), outcome.failed);
+        tellFailures(outcome.totals, m_pupils->currentIndex().row(), outcome.failed);
     readPupils();
     tell(messages::importSummary.with(key.code, outcome.inserted, outcome.failed));
 }

@@ -72,6 +72,8 @@ AbsenceImport importAbsences(Connection& connection, const RecordKey& key, const
         }
     }
     outcome.failed = static_cast<int>(outcome.refusedIds.size());
+    if (transaction.begun() && outcome.inserted > 0)
+        outcome.totals = rollUp(connection, key, AllPupils());
     if (!transaction.commit())
         outcome.failed += std::exchange(outcome.inserted, 0);
     return outcome;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "attendance/absence.h"
+#include "attendance/roll_up.h"
 #include "foundation/session.h"
 
 #include <functional>
@@ -22,9 +23,11 @@ struct AbsenceImport {
     std::optional<Error> searchError;
     /// The pupils of the inserts that were refused.
     QStringList refusedIds;
+    /// Counts only when something was inserted.
+    RollUp totals;
 };
 
-/// Inserts, in one transaction, the records whose pupil has none yet for that date and period.
+/// Inserts, in one transaction, the records whose pupil has none yet for that date and period, and renews the totals.
 /// `progress` hears how many have been dealt with.
 AbsenceImport importAbsences(Connection& connection, const RecordKey& key, const std::vector<AbsenceRecord>& records,
                              const std::function<void(int count)>& progress);

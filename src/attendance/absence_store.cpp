@@ -218,13 +218,25 @@ Status insertAbsence(Connection& connection, const RecordKey& key, const Absence
     return insertion(key, record.ID, record.absence).run(connection);
 }
 
-Status deleteAbsence(Connection& connection, const RecordKey& key, const AbsenceRecord& record)
+Result<RollUp> deleteAbsence(Connection& connection, const RecordKey& key, const AbsenceRecord& record)
 {
-    return connection.update("DELETE FROM TimeCourse WHERE " + keyCondition() + " AND [ID] = ? AND [nCounter] = ?",
-                             keyValues(key) + QVariantList{record.ID, record.nCounter});
+    Transaction transaction(connection);
+    if (!transaction.begun())
+        return transaction.begun().error();
+    const Status deleted =
+        connection.update("DELETE FROM TimeCourse WHERE " + keyCondition() + " AND [ID] = ? AND [nCounter] = ?",
+                          keyValues(key) + QVariantList{record.ID, record.nCounter});
+    if (!deleted)
+        return deleted.error();
+
+    RollUp total = rollUp(connection, key, OnePupil{record.ID});
+    if (const Status committed = transaction.commit(); !committed)
+        return committed.error();
+    return total;
 }
 
-AbsenceSave saveAbsence(Connection& connection, const RecordKey& key, const Absence& absence, QStringList ids)
+AbsenceSave saveAbsence(Connection& connection, const RecordKey& key, const Absence& absence, QStringList ids,
+                        const RollUpScope& scope)
 {
     // A pupil with two transcript rows is listed twice, and was still absent only once.
     ids.removeDuplicates();
@@ -233,7 +245,14 @@ AbsenceSave saveAbsence(Connection& connection, const RecordKey& key, const Abse
     Transaction transaction(connection);
     if (transaction.begun())
         writeEach(connection, key, absence, ids, save);
-    save.committed = static_cast<bool>(transaction.commit());
+    if (transaction.begun() && std::ssize(save.failures) < ids.size()) {
+        RollUp totals = rollUp(connection, key, scope);
+        save.committed = static_cast<bool>(transaction.commit());
+        if (save.committed)
+            save.totals = std::move(totals);
+    } else {
+        save.committed = ids.isEmpty();
+    }
     save.failed = static_cast<int>(save.committed ? std::ssize(save.failures) : ids.size());
     save.written = static_cast<int>(ids.size()) - save.failed;
     return save;

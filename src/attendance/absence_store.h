@@ -1,6 +1,7 @@
 #pragma once
 
 #include "attendance/absence.h"
+#include "attendance/roll_up.h"
 #include "foundation/session.h"
 #include "task_form/pupil_row.h"
 
@@ -38,7 +39,8 @@ Result<QHash<QString, AbsenceTally>> readTallies(Connection& connection, const R
 /// `ID`, `cdate` and `Period` of every record of the subject and the teacher, whatever its class and term.
 Result<Table> readOccasions(Connection& connection, const RecordKey& key);
 Status insertAbsence(Connection& connection, const RecordKey& key, const AbsenceRecord& record);
-Status deleteAbsence(Connection& connection, const RecordKey& key, const AbsenceRecord& record);
+/// Deletes the record and renews its pupil's total, in one transaction.
+Result<RollUp> deleteAbsence(Connection& connection, const RecordKey& key, const AbsenceRecord& record);
 
 struct AbsenceSave {
     enum class Step { LookUp, Overwrite, Insert };
@@ -52,13 +54,16 @@ struct AbsenceSave {
     /// When false nothing reached the file, and every pupil counts as failed.
     bool committed = false;
     std::vector<Failure> failures;
+    /// Tried only when something was written.
+    RollUp totals;
     /// The last statement of each kind, with its values.
     QString lastOverwrite;
     QString lastInsert;
 };
 
 /// Stores `absence` for each of the pupils in one transaction, over the record that a pupil has for its date and
-/// period. A failure for one pupil does not undo the others.
-AbsenceSave saveAbsence(Connection& connection, const RecordKey& key, const Absence& absence, QStringList ids);
+/// period, and renews the totals in `scope`. A failure for one pupil does not undo the others.
+AbsenceSave saveAbsence(Connection& connection, const RecordKey& key, const Absence& absence, QStringList ids,
+                        const RollUpScope& scope);
 
 } // namespace quillery::attendance

@@ -52,18 +52,12 @@ std::vector<RollUp::Failure> writeTotals(Connection& connection, const RecordKey
 RollUp rollUp(Connection& connection, const RecordKey& key, const RollUpScope& scope)
 {
     const auto sums = readSums(connection, key, scope);
-    RollUp outcome{.summed = static_cast<bool>(sums)};
-    if (!sums || sums->isEmpty())
-        return outcome;
+    if (!sums)
+        return {};
 
-    Transaction transaction(connection);
-    if (transaction.begun())
-        outcome.failures = writeTotals(connection, key, *sums);
-    if (const Status committed = transaction.commit())
-        outcome.written = sums->size() - static_cast<int>(outcome.failures.size());
-    else
-        outcome.failures = {{xTrim((*sums)[0].text("ID")), committed.error()}};
-    outcome.failed = sums->size() - outcome.written;
+    RollUp outcome{.summed = true, .failures = writeTotals(connection, key, *sums)};
+    outcome.failed = static_cast<int>(outcome.failures.size());
+    outcome.written = sums->size() - outcome.failed;
     return outcome;
 }
 

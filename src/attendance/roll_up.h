@@ -26,11 +26,11 @@ struct RollUp {
     bool summed = false;
     int written = 0;
     int failed = 0;
-    /// A transaction that fails loses every total, and stands here once, under the first pupil.
     std::vector<Failure> failures;
 };
 
-/// Sums the absence records of the teacher's pupils in `scope` into `TRANSCRIPTS.AbsentHours`, and commits.
+/// Sums the absence records of the teacher's pupils in `scope` into `TRANSCRIPTS.AbsentHours`. It belongs in the
+/// transaction that changed the records, so that a program cut short leaves no records without their totals.
 /// A pupil without records gets 0 only as `OnePupil`: the others may have had their totals typed into the summary.
 RollUp rollUp(Connection& connection, const RecordKey& key, const RollUpScope& scope);
 
