@@ -70,9 +70,10 @@ TestFields::TestFields(const PanelTexts& texts)
     for (const GroupType type : {GroupType::Percent27, GroupType::Percent33, GroupType::Percent50})
         m_groupType->addItem(QString::number(percentOf(type)) + '%', static_cast<int>(type));
 
-    new LeaveCheck(m_itemCount, [this] { return checkItemCount(); });
+    // A test that could not be read has 0 in these, which must not hold the teacher in the box.
+    new LeaveCheck(m_itemCount, [this] { return numberIn(m_itemCount) == m_loaded.itemCount || checkItemCount(); });
+    new LeaveCheck(m_fullMark, [this] { return numberIn(m_fullMark) == m_loaded.fullMark || checkFullMark(); });
     new LeaveCheck(m_choiceCount, [this] { return checkChoiceCount(); });
-    new LeaveCheck(m_fullMark, [this] { return checkFullMark(); });
     arrange(texts);
 }
 
@@ -121,6 +122,7 @@ TestSettings TestFields::settings() const
 
 void TestFields::setSettings(const TestSettings& test)
 {
+    m_loaded = test;
     m_name->setText(test.name);
     m_itemCount->setValue(test.itemCount);
     m_fullMark->setValue(test.fullMark);
@@ -137,6 +139,7 @@ void TestFields::setSettings(const TestSettings& test)
 
 void TestFields::setFullMark(int fullMark)
 {
+    m_loaded.fullMark = fullMark;
     m_fullMark->setValue(fullMark);
 }
 

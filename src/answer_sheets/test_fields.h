@@ -46,6 +46,7 @@ private:
     NumberBox* m_fullMark;
     QComboBox* m_groupType;
     QLineEdit* m_key;
+    TestSettings m_loaded;
 };
 
 } // namespace quillery::answer_sheets
