@@ -172,6 +172,7 @@ TEST_F(Hours, AUnitsMarksInTheEarlierSummaryNeverBecomeHours)
             EXPECT_THAT(remarks.first(3), ElementsAre("Fail2", "Fail2", ""));
             EXPECT_EQ(dialogs.takeMessages().back(), summary(0, 2));
 
+            dialogs.answer(Answer::Yes);
             click(form, "CmdRevert");
             EXPECT_EQ(gridColumn(form, Full)[0], "60");
             EXPECT_EQ(entriesOf(form, "aUnit"), attendance::kHoursEntries);

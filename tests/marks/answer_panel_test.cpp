@@ -3,6 +3,7 @@
 #include "platform/files.h"
 #include "platform/status_popup.h"
 #include "sample/text_files.h"
+#include "support/joined_rows.h"
 
 #include <QApplication>
 #include <QDir>
@@ -70,17 +71,7 @@ protected:
     }
 
     /// The rows of a statement, each with its values joined by commas.
-    QStringList storedRows(const QString& statement) const
-    {
-        QStringList rows;
-        for (const Row& row : stored(statement)) {
-            QStringList values;
-            for (const QString& column : row.columns())
-                values << row.text(column);
-            rows << values.join(',');
-        }
-        return rows;
-    }
+    QStringList storedRows(const QString& statement) const { return joinedRows(stored(statement)); }
 
     const QStringList fields{"ItemName",    "nItemNumber", "ColID1",    "ColID2",     "ColAns1",     "ColAns2",
                              "Choice_Type", "Choice_Item", "nFullMark", "Group_Type", "AnswersSheet"};
