@@ -102,11 +102,10 @@ SchoolForm::SchoolForm(Session& session, QWidget* parent) : Form("ledra_schoolin
 
 QLayout* SchoolForm::buildHeader()
 {
-    auto* saveButton = new HoverButton(HoverButton::gbutton, "Gbutton1", {.icon = "save", .toolTip = "บันทึกข้อมูล"});
+    auto* saveButton = new HoverButton(HoverButton::gbutton, "Gbutton1", {"บันทึกข้อมูล", "save", "บันทึกข้อมูล"});
     auto* revertButton =
-        new HoverButton(HoverButton::ybutton, "Ybutton1", {.icon = "arrow-counterclockwise", .toolTip = "ยกเลิกไม่บันทึก"});
-    auto* closeButton =
-        new HoverButton(HoverButton::rbutton, "Rbutton1", {.icon = "box-arrow-right", .toolTip = "สิ้นสุด"});
+        new HoverButton(HoverButton::ybutton, "Ybutton1", {"ยกเลิกไม่บันทึก", "arrow-counterclockwise", "ยกเลิกไม่บันทึก"});
+    auto* closeButton = new HoverButton(HoverButton::rbutton, "Rbutton1", {"สิ้นสุด", "box-arrow-right", "สิ้นสุด"});
     onClick(saveButton, [this] { save(); });
     onClick(revertButton, [this] { setUp(); });
     onClick(closeButton, [this] { reject(); });
@@ -114,7 +113,6 @@ QLayout* SchoolForm::buildHeader()
     auto* header = new QHBoxLayout;
     header->addWidget(makeLabel("Labela14", windowTitle(), theme::Text::Title, theme::kOnBrand), 1);
     for (QWidget* button : {saveButton, revertButton, closeButton}) {
-        button->setFixedWidth(64);
         header->addWidget(button);
     }
     return header;
