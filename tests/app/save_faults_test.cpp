@@ -7,11 +7,14 @@
 #include "support/odbc.h"
 #include "support/statement_check.h"
 
+#include <QDeadlineTimer>
 #include <QDialog>
+#include <QDir>
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <QScopeGuard>
 #include <QTabWidget>
+#include <QThread>
 #include <QThreadPool>
 
 #include <array>
@@ -374,6 +377,11 @@ protected:
     {
         // The copy has no other threads, so painting must not count on any.
         QThreadPool::globalInstance()->waitForDone();
+        // A thread that is still ending may hold a lock, which nobody in the copy would ever release.
+        const QDeadlineTimer patience(2000);
+        while (QDir("/proc/self/task").entryList(QDir::Dirs | QDir::NoDotAndDotDot).size() > 1
+               && !patience.hasExpired())
+            QThread::msleep(1);
         const pid_t copy = fork();
         if (copy == 0) {
             work();
