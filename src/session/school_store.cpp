@@ -3,6 +3,7 @@
 #include "foundation/text.h"
 #include "platform/sql.h"
 
+#include <optional>
 #include <utility>
 
 namespace quillery::session {
@@ -62,16 +63,19 @@ Status saveSchool(Connection& connection, const Row& school, SchoolPart part)
 
 bool loadSchool(Session& session, Connection& connection)
 {
-    QStringList columns{"sch_engname", "sch_engprovince"};
-    for (const auto& [column, member] : kSessionColumns)
-        columns << column;
-    const auto school = readColumns(connection, columns);
-    const auto text = [&school](const char* column) { return school ? xTrim(school->text(column)) : QString(); };
+    // The row is read whole: a record made by another version of the school's files may lack a column, and that
+    // must cost only that column's value, not the school's name on every page.
+    auto rows = connection.query("SELECT * FROM [SchoolInformation]");
+    const std::optional<Row> school =
+        !rows ? std::nullopt : std::optional(rows->isEmpty() ? rows->append() : (*rows)[0]);
+    const auto text = [&school](const char* column) {
+        return school && school->has(column) ? xTrim(school->text(column)) : QString();
+    };
 
     for (const auto& [column, member] : kSessionColumns)
         session.*member = text(column);
     session.EngLishHeader = school ? text("sch_engname") + " School   " + text("sch_engprovince") : QString();
-    return static_cast<bool>(school);
+    return school.has_value();
 }
 
 void adoptSavedSchool(Session& session, const Row& school)

@@ -153,6 +153,18 @@ TEST_F(StartUp, GoesOnWithoutTheSchool)
     EXPECT_EQ(program->session().EngLishHeader, "");
 }
 
+TEST_F(StartUp, AMissingSchoolColumnCostsOnlyItsOwnValue)
+{
+    // As in a record made by another version of the school's files.
+    EXPECT_TRUE(start([this] { change("ALTER TABLE SchoolInformation DROP COLUMN sch_engprovince"); }));
+    const Session& state = program->session();
+    EXPECT_EQ(state.School_Code, session.School_Code);
+    EXPECT_EQ(state.School_Name, session.School_Name);
+    EXPECT_EQ(state.School_Director, session.School_Director);
+    EXPECT_EQ(state.EngLishHeader, storedValue("SELECT sch_engname FROM SchoolInformation").toString() + " School   ");
+    EXPECT_TRUE(dialogs.takeTitles().isEmpty());
+}
+
 TEST_F(StartUp, RefusesASmallScreen)
 {
     for (const QSize screen : {QSize(1279, 1024), QSize(1920, 767)}) {
