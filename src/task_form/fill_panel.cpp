@@ -9,6 +9,7 @@
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QGridLayout>
+#include <QLabel>
 
 #include <algorithm>
 
@@ -32,7 +33,8 @@ QStringList roomButtonNames(int count)
 
 FillPanel::FillPanel(const FillTexts& texts, const QStringList& roomNames, QWidget* valueBox)
     : m_showButton(new Button("CopyShow", {texts.show, "paint-bucket", texts.show})),
-      m_targetChooser(new Chooser("sUnit")), m_replaceBox(new QCheckBox(texts.replace))
+      m_targetChooser(new Chooser("sUnit")), m_valueCaption(makeCaption(texts.valueCaption, "lblMark")),
+      m_replaceBox(new QCheckBox(texts.replace))
 {
     setObjectName("CopyContainer");
     auto* layout = new QVBoxLayout(this);
@@ -47,7 +49,10 @@ FillPanel::FillPanel(const FillTexts& texts, const QStringList& roomNames, QWidg
     policy.setRetainSizeWhenHidden(true);
     m_showButton->setSizePolicy(policy);
     onClick(m_showButton, [this] { open(); });
-    connect(m_targetChooser, &QComboBox::activated, this, [this] { targetChosen(); });
+    connect(m_targetChooser, &QComboBox::activated, this, [this] {
+        showTarget();
+        targetChosen();
+    });
 }
 
 QLayout* FillPanel::makeRoomButtons(const FillTexts& texts, const QStringList& names)
@@ -88,9 +93,9 @@ QLayout* FillPanel::makeValueRow(const FillTexts& texts, QWidget* valueBox)
     layout->addWidget(all);
     layout->addWidget(none);
     layout->addStretch();
-    for (QWidget* control : std::initializer_list<QWidget*>{makeCaption(texts.targetCaption, "Standardlabel1"),
-                                                            m_targetChooser, makeCaption(texts.valueCaption, "lblMark"),
-                                                            valueBox, m_replaceBox, store, close})
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{makeCaption(texts.targetCaption, "Standardlabel1"), m_targetChooser,
+                                         m_valueCaption, valueBox, m_replaceBox, store, close})
         layout->addWidget(control);
     return layout;
 }
@@ -103,6 +108,7 @@ void FillPanel::setTargets(PupilGrid* grid, std::vector<FillTarget> targets)
     for (const FillTarget& target : m_targets)
         m_targetChooser->addItem(target.entry);
     m_targetChooser->setCurrentIndex(-1);
+    showTarget();
 }
 
 void FillPanel::renewTargets(PupilGrid* grid, std::vector<FillTarget> targets)
@@ -110,6 +116,7 @@ void FillPanel::renewTargets(PupilGrid* grid, std::vector<FillTarget> targets)
     const QString chosen = m_targetChooser->currentText();
     setTargets(grid, std::move(targets));
     m_targetChooser->setCurrentIndex(m_targetChooser->findText(chosen));
+    showTarget();
 }
 
 void FillPanel::dismiss()
@@ -169,6 +176,11 @@ void FillPanel::tickRoom(int room)
         m_grid->goToRow(static_cast<int>(first - rows.begin()));
         m_grid->scrollTo(m_grid->currentIndex(), QAbstractItemView::PositionAtTop);
     }
+}
+
+void FillPanel::showTarget()
+{
+    m_valueCaption->setToolTip(targetTip());
 }
 
 void FillPanel::tickAll(bool ticked)

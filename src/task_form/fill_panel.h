@@ -9,6 +9,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QLabel;
 class QPushButton;
 
 namespace quillery {
@@ -71,6 +72,8 @@ protected:
     virtual void store() = 0;
     /// The teacher chose another column.
     virtual void targetChosen() {}
+    /// What the caption of the value tells of the chosen column, as its tool tip.
+    virtual QString targetTip() const { return {}; }
 
     PupilGrid& grid() const { return *m_grid; }
     /// Writes `value` into the chosen column of the ticked rows; with "replace" off, only where the cell `isVacant`.
@@ -83,11 +86,13 @@ private:
     void cancel();
     void tickRoom(int room);
     void tickAll(bool ticked);
+    void showTarget();
 
     PupilGrid* m_grid = nullptr;
     std::vector<FillTarget> m_targets;
     QPushButton* m_showButton;
     QComboBox* m_targetChooser;
+    QLabel* m_valueCaption;
     QCheckBox* m_replaceBox;
     bool m_ticksInGrid = true;
 };

@@ -38,12 +38,17 @@ void NumberFillPanel::targetChosen()
     grid().pupils().setHighlighted(target()->column, true);
 }
 
+QString NumberFillPanel::targetTip() const
+{
+    return target() ? QString::number(target()->maximum) : QString();
+}
+
 bool NumberFillPanel::checkValue() const
 {
     const std::optional<int> value = m_valueBox->value();
     if (value && *value >= 0 && *value <= (target() ? target()->maximum : 0))
         return true;
-    xDisplay(task_messages::outOfRange(0, target() ? QString::number(target()->maximum) : QString()));
+    xDisplay(task_messages::outOfRange(0, targetTip()));
     m_valueBox->selectAll();
     return false;
 }

@@ -17,6 +17,8 @@ protected:
     void resetValue() override;
     void store() override;
     void targetChosen() override;
+    /// The chosen column's maximum, so that the teacher can see what the value is held to.
+    QString targetTip() const override;
 
 private:
     NumberFillPanel(const FillTexts& texts, int roomCount, NumberBox* valueBox);

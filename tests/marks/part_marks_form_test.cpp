@@ -329,9 +329,12 @@ TEST_F(PartMarks, FillsTheTickedPupilsWithinTheChosenColumnsFullMark)
         QWidget& panel = find(form, "CopyContainer");
         click(panel, "Command6");
         clickCell(form, 2, Tick);
+        EXPECT_EQ(find(panel, "lblMark").toolTip(), "");
         choose(panel, "sUnit", "หน่วยย่อย1");
+        EXPECT_EQ(find(panel, "lblMark").toolTip(), "40");
         typeInto(panel, "UnitMark", "30\t");
         choose(panel, "sUnit", "หน่วยย่อย2");
+        EXPECT_EQ(find(panel, "lblMark").toolTip(), "20");
         click(panel, "Command3");
         EXPECT_EQ(statusText(), "กรอกคะแนนในช่วง 0 ถึง 20");
 

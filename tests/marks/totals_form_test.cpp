@@ -155,6 +155,7 @@ TEST_F(Totals, FillsAColumnWithinItsFullMark)
         choose(panel, "sUnit", "คะแนนรวม");
         typeInto(panel, "UnitMark", "70\t");
         choose(panel, "sUnit", "กลางภาค");
+        EXPECT_EQ(find(panel, "lblMark").toolTip(), "20");
         click(panel, "Command3");
         EXPECT_EQ(gridColumn(form, Midterm).join(""), "");
         typeInto(panel, "UnitMark", "20");
