@@ -10,12 +10,12 @@ namespace {
 
 constexpr int kMostRatings = 30;
 
-bool holds(const GradeBand& band, int total)
+bool holds(const GradeBand& band, double total)
 {
     return band.mLower && band.mUpper && *band.mLower <= total && total <= *band.mUpper;
 }
 
-QString firstGrade(const GradeTable& bands, Mark total, bool (*counts)(const QString& grade))
+QString firstGrade(const GradeTable& bands, std::optional<double> total, bool (*counts)(const QString& grade))
 {
     if (!total)
         return {};
@@ -30,12 +30,12 @@ QString firstGrade(const GradeTable& bands, Mark total, bool (*counts)(const QSt
 
 } // namespace
 
-QString ReCalGrade1(const GradeTable& atabgrade, Mark total)
+QString ReCalGrade1(const GradeTable& atabgrade, std::optional<double> total)
 {
     return firstGrade(atabgrade, total, [](const QString&) { return true; });
 }
 
-QString ReCalGrade9(const GradeTable& atabgrade, Mark total)
+QString ReCalGrade9(const GradeTable& atabgrade, std::optional<double> total)
 {
     return firstGrade(atabgrade, total,
                       [](const QString& grade) { return grade == kGradePass || grade == kGradeNotPass; });
@@ -46,7 +46,7 @@ bool isActivity(const QString& subjectType)
     return subjectType.startsWith('9');
 }
 
-QString gradeFor(const GradeTable& atabgrade, const QString& subjectType, Mark total)
+QString gradeFor(const GradeTable& atabgrade, const QString& subjectType, std::optional<double> total)
 {
     return isActivity(subjectType) ? ReCalGrade9(atabgrade, total) : ReCalGrade1(atabgrade, total);
 }

@@ -25,15 +25,16 @@ struct GradeBand {
 /// In the order of the grade codes: where bands overlap, the first wins.
 using GradeTable = std::vector<GradeBand>;
 
-/// The grade of `total`; empty when it is not entered or lies in no band.
-QString ReCalGrade1(const GradeTable& atabgrade, Mark total);
+/// The grade of `total`; empty when it is not entered or lies in no band. A stored total need not be whole, and one
+/// that falls between two bands has no grade.
+QString ReCalGrade1(const GradeTable& atabgrade, std::optional<double> total);
 /// Likewise among the pass and not-pass bands alone.
-QString ReCalGrade9(const GradeTable& atabgrade, Mark total);
+QString ReCalGrade9(const GradeTable& atabgrade, std::optional<double> total);
 
 /// Whether `subjectType` is that of a learner-development activity, which is only passed or not.
 bool isActivity(const QString& subjectType);
 /// The lookup that suits the subject's type.
-QString gradeFor(const GradeTable& atabgrade, const QString& subjectType, Mark total);
+QString gradeFor(const GradeTable& atabgrade, const QString& subjectType, std::optional<double> total);
 
 /// One level from several ratings: "0" when any is a fail, else empty when any is not rated, else the commonest, the
 /// higher on a tie. "X" stands for an item that is not assessed and is passed over.

@@ -40,7 +40,7 @@ auto recomputeTotals(const GradeTable& atabgrade, const QStringList& parts, cons
         report.rows.addColumns({newTotal, "GradeQQ"});
         for (Row& row : report.rows) {
             row.set(newTotal, toVariant(total.markFrom(marksOf(row, parts))));
-            row.set("GradeQQ", gradeFor(atabgrade, bSj.text("Types"), row.integer(storedTotal)));
+            row.set("GradeQQ", gradeFor(atabgrade, bSj.text("Types"), row.number(storedTotal)));
         }
         return true;
     };

@@ -200,7 +200,7 @@ void TotalsForm::sumAndGrade()
         const bool isSummed = hasParts || total == kAbsent;
         if (isSummed)
             row.values[TotalColumn] = total;
-        grade(row, isSummed ? total : row.valueToSave(TotalColumn).mark());
+        grade(row, isSummed ? std::optional<double>(total) : row.valueToSave(TotalColumn).number());
     });
     m_grid->goToRow(0);
 }
@@ -209,7 +209,7 @@ void TotalsForm::rebuild(int column)
 {
     PupilModel& pupils = m_grid->pupils();
     if (column == GradeColumn) {
-        pupils.editRows([this](PupilRow& row) { grade(row, row.valueToSave(TotalColumn).mark()); });
+        pupils.editRows([this](PupilRow& row) { grade(row, row.valueToSave(TotalColumn).number()); });
     } else if (column == TotalColumn) {
         if (!m_scheme->total().isEnteredDirectly())
             pupils.editRows([this](PupilRow& row) { row.values[TotalColumn] = m_scheme->totalOf(row); });
@@ -220,7 +220,7 @@ void TotalsForm::rebuild(int column)
     m_grid->goToRow(0);
 }
 
-void TotalsForm::grade(PupilRow& row, Mark total) const
+void TotalsForm::grade(PupilRow& row, std::optional<double> total) const
 {
     row.values[GradeColumn] = gradeFor(atabgrade, aSubjects.text("Types"), total);
 }

@@ -43,7 +43,7 @@ private:
 
     void sumAndGrade();
     void rebuild(int column);
-    void grade(PupilRow& row, Mark total) const;
+    void grade(PupilRow& row, std::optional<double> total) const;
     void save();
     void revert();
     void editSubject();

@@ -45,9 +45,10 @@ Result<ClassTotals> readTotals(Connection& connection, const FieldCipher& cipher
     ClassTotals totals;
     for (const Row& pupil : *aRG) {
         totals.rows.emplace_back(pupilOf(pupil),
-                                 std::vector<Cell>{pupil.integer("UnitMark"), pupil.integer("MidtermMark"),
-                                                   pupil.integer("FinalMark"), Cell(), pupil.integer("TotalMark"),
-                                                   xTrim(pupil.text("Grade"))});
+                                 std::vector<Cell>{Cell::stored(pupil.value("UnitMark")),
+                                                   Cell::stored(pupil.value("MidtermMark")),
+                                                   Cell::stored(pupil.value("FinalMark")), Cell(),
+                                                   Cell::stored(pupil.value("TotalMark")), xTrim(pupil.text("Grade"))});
         totals.rebuiltParts.push_back(scheme.rebuiltParts(pupil));
     }
     return totals;

@@ -105,7 +105,7 @@ Result<std::vector<PupilRow>> readNumberRows(Connection& connection, const Field
     for (const Row& pupil : *pupils) {
         std::vector<Cell> values;
         for (const Selected& column : query.columns)
-            values.emplace_back(pupil.integer(column.column));
+            values.push_back(Cell::stored(pupil.value(column.column)));
         rows.emplace_back(pupilOf(pupil), std::move(values));
     }
     return rows;

@@ -1,11 +1,24 @@
 #include "task_form/pupil_row.h"
 
+#include "platform/table.h"
+
+#include <cmath>
+
 namespace quillery {
 
 Cell::Cell(Mark mark)
 {
     if (mark)
         m_value = *mark;
+}
+
+Cell Cell::stored(const QVariant& value)
+{
+    const std::optional<double> number = toNumber(value);
+    Cell cell(toInteger(value));
+    if (number && *number != std::trunc(*number))
+        cell.m_value = *number;
+    return cell;
 }
 
 bool Cell::isEmpty() const
@@ -16,14 +29,25 @@ bool Cell::isEmpty() const
 
 Mark Cell::mark() const
 {
+    if (const auto* number = std::get_if<double>(&m_value))
+        return toInteger(*number);
     const int* mark = std::get_if<int>(&m_value);
     return mark ? Mark(*mark) : std::nullopt;
+}
+
+std::optional<double> Cell::number() const
+{
+    if (const auto* number = std::get_if<double>(&m_value))
+        return *number;
+    return mark();
 }
 
 QString Cell::text() const
 {
     if (const auto* text = std::get_if<QString>(&m_value))
         return *text;
+    if (const auto* number = std::get_if<double>(&m_value))
+        return QString::number(*number);
     return isNull() ? QString() : QString::number(*mark());
 }
 
@@ -31,6 +55,8 @@ QVariant Cell::toVariant() const
 {
     if (isEmpty())
         return {};
+    if (const auto* number = std::get_if<double>(&m_value))
+        return *number;
     return mark() ? QVariant(*mark()) : QVariant(text());
 }
 

@@ -21,12 +21,17 @@ public:
     /// An empty text is a blank.
     Cell(QString text) : m_value(std::move(text)) {}
     static Cell blank() { return QString(); }
+    /// A number as the file holds it. One that is not whole stays as it is, so that loading rounds nothing.
+    static Cell stored(const QVariant& value);
 
     bool isNull() const { return m_value.index() == 0; }
     /// Null or blank.
     bool isEmpty() const;
 
+    /// A number that is not whole counts rounded here, since marks are whole numbers.
     Mark mark() const;
+    /// The number as it stands.
+    std::optional<double> number() const;
     /// What the grid shows.
     QString text() const;
     /// The value to bind; null when the cell is empty.
@@ -35,7 +40,7 @@ public:
     bool operator==(const Cell&) const = default;
 
 private:
-    std::variant<std::monostate, int, QString> m_value;
+    std::variant<std::monostate, int, double, QString> m_value;
 };
 
 /// A pupil's enrolment in the subject, with the keys of its transcript rows.

@@ -9,12 +9,21 @@ namespace {
 TEST(Grades, ComeFromTheFirstBandThatHoldsTheTotal)
 {
     const struct {
-        Mark total;
+        std::optional<double> total;
         QString ordinary;
         QString activity;
     } cases[] = {
-        {0, "0", "มผ"},  {49, "0", "มผ"},     {50, "1", "ผ"}, {79, "3.5", "ผ"},
-        {100, "4", "ผ"}, {kAbsent, "ร", "ร"}, {101, "", ""},  {std::nullopt, "", ""},
+        {0, "0", "มผ"},
+        {49, "0", "มผ"},
+        {50, "1", "ผ"},
+        {79, "3.5", "ผ"},
+        {100, "4", "ผ"},
+        {kAbsent, "ร", "ร"},
+        {101, "", ""},
+        {std::nullopt, "", ""},
+        // A stored total need not be whole; between two bands it has no grade.
+        {49.5, "", ""},
+        {50.5, "1", "ผ"},
     };
     for (const auto& [total, ordinary, activity] : cases) {
         EXPECT_EQ(gradeFor(sample::usualGradeBands(), "1", total), ordinary) << total.value_or(-9);

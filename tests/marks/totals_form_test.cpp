@@ -108,6 +108,23 @@ TEST_F(Totals, MarksEnteredDirectlySurviveTheRebuildButtons)
     });
 }
 
+TEST_F(Totals, AStoredTotalIsShownGradedAndPrintedAsItStands)
+{
+    change("UPDATE TRANSCRIPTS SET TotalMark = 49.5, Grade = '1' WHERE ID = '00101'");
+    change("UPDATE TRANSCRIPTS SET TotalMark = 50.5, Grade = '0' WHERE ID = '00102'");
+    inForm([&](QDialog& form) {
+        EXPECT_THAT(gridColumn(form, Total).first(2), ElementsAre("49.5", "50.5"));
+        click(form, "CmdGrade");
+        EXPECT_THAT(gridColumn(form, Grade).first(2), ElementsAre("", "1"));
+        click(form, "CmdSave");
+        click(form, "CmdPrint1");
+        EXPECT_EQ(printed.takeOne().report.rows[0].text("GradeQQ"), "");
+    });
+    EXPECT_THAT(dialogs.takeMessages(), ElementsAre(summary(2, 0)));
+    EXPECT_THAT(storedColumn("TotalMark").first(2), ElementsAre("49.5", "50.5"));
+    EXPECT_THAT(storedColumn("Grade").first(2), ElementsAre("null", "1"));
+}
+
 TEST_F(Totals, AGradeIsTypedOnlyOnRequestAndOnlyFromTheTable)
 {
     change("UPDATE TRANSCRIPTS SET Grade = '2'");
