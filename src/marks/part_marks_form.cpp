@@ -100,6 +100,7 @@ QWidget* PartMarksForm::makePartBar()
     m_openColumnLabel = makeHeading({}, "lblSub");
     m_absenceFlag = new QCheckBox(m_variant.texts.absenceFlag);
     m_absenceFlag->setObjectName("USXX");
+    m_absenceFlag->setToolTip(m_variant.texts.absenceFlagTip);
     m_absenceFlag->setEnabled(false);
 
     auto* choice = new QHBoxLayout;

@@ -7,6 +7,11 @@ namespace quillery::marks {
 
 namespace {
 
+PartMarksTexts earlierTexts()
+{
+    return {.absenceFlagTip = "คำนวณผลการเรียนใหม่เมื่อจัดเก็บ"};
+}
+
 PartMarksTexts termTexts()
 {
     return {.title = "แบบฟอร์มบันทึกคะแนนรวมหน่วยการเรียนรู้/กลางภาค/ปลายภาคของนักเรียน",
@@ -69,7 +74,7 @@ const PartMarksVariant& partMarksVariant(const QString& name)
     using enum PartMarksVariant::Parts;
     static const PartMarksVariant variants[] = {
         {"ledra3_markunit", Units, kCurrentLook, "ledra3_curriculumn", {}, /*loadsCsv=*/true},
-        {"ledra2_markunit", Units, kEarlierLook, "ledra2_curriculumn", {}},
+        {"ledra2_markunit", Units, kEarlierLook, "ledra2_curriculumn", earlierTexts()},
         {"ledra2_markunite", Units, kEarlierLook, "ledra2_curriculumn", englishTexts(), false, /*english=*/true},
         {"ledra3_markmidtermfinal", Term, kCurrentLook, "ledra3_curriculumn", termTexts(), /*loadsCsv=*/true},
         {"ledra2_markmidtermfinal", Term, kEarlierLook, "ledra_curriculumn", termTexts()},

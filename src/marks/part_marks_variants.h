@@ -14,6 +14,7 @@ struct PartMarksTexts {
     QString chooser = "หน่วยการเรียนรู้";
     QString unitPrefix = "หน่วยที่ ";
     QString absenceFlag = "ใช้ตัดสิน\"ร\"";
+    QString absenceFlagTip;
     QString pupils = "รายชื่อนักเรียน";
     QString printHeading = "พิมพ์";
     QString filesHeading = "นำเข้าคะแนน";

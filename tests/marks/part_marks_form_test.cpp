@@ -68,9 +68,9 @@ TEST_F(FullRoom, IsMarkedSummedAndSavedWithTheKeyboardAlone)
 TEST_F(PartMarks, EveryVariantOpensAndSaves)
 {
     const struct {
-        QString name, entry, column;
+        QString name, entry, column, flagTip;
     } variants[] = {{"ledra3_markunit", kUnit1, "UM01"},
-                    {"ledra2_markunit", kUnit1, "UM01"},
+                    {"ledra2_markunit", kUnit1, "UM01", "คำนวณผลการเรียนใหม่เมื่อจัดเก็บ"},
                     {"ledra2_markunite", "Unit 01", "UM01"},
                     {"ledra3_markmidtermfinal", "กลางภาค", "MidtermMark"},
                     {"ledra2_markmidtermfinal", "กลางภาค", "MidtermMark"}};
@@ -78,6 +78,7 @@ TEST_F(PartMarks, EveryVariantOpensAndSaves)
     for (const auto& variant : variants) {
         const QString typed = QString::number(++mark);
         inForm(variant.name, [&](QDialog& form) {
+            EXPECT_EQ(find(form, "USXX").toolTip(), variant.flagTip) << variant.name;
             choose(form, "aUnit", variant.entry);
             for (const char* button : {"OCol1", "OCol2"}) {
                 click(form, button);
