@@ -130,14 +130,14 @@ QWidget* AbsenceForm::makeRecordList()
     m_updateButton =
         makeButton(HoverButton::gbutton, "CmdQUpDate", {.icon = "pencil-square", .toolTip = "ปรับปรุงระเบียนคาบเรียนปัจจุบัน"},
                    [this] { updateRecord(); });
-    Button* cut = makeButton(HoverButton::rbutton, "CmdCut", {.icon = "trash", .toolTip = "ตัดคาบขาดทิ้ง"},
-                             [this] { deleteRecord(); });
+    m_deleteButton = makeButton(HoverButton::rbutton, "CmdCut", {.icon = "trash", .toolTip = "ตัดคาบขาดทิ้ง"},
+                                [this] { deleteRecord(); });
 
     m_records = new RecordGrid(m_variant.look.rowHeight);
     connect(m_records, &RecordGrid::recordChosen, this, [this] { runAction(this, [this] { loadChosenRecord(); }); });
 
-    QWidget* list =
-        underBar({m_chosenPupilButton, m_chosenName, m_chosenTotal, m_updateButton, cut}, m_chosenName, m_records);
+    QWidget* list = underBar({m_chosenPupilButton, m_chosenName, m_chosenTotal, m_updateButton, m_deleteButton},
+                             m_chosenName, m_records);
     m_updateButton->hide();
     return list;
 }
@@ -228,11 +228,14 @@ void AbsenceForm::loadRecords()
     }
     m_records->setRecords(std::move(*records));
     m_updateButton->hide();
+    m_deleteButton->setToolTip({});
 }
 
 void AbsenceForm::loadChosenRecord()
 {
-    const auto absence = readAbsence(connection(), session().key(), m_records->chosenRecord().value());
+    const AbsenceRecord record = m_records->chosenRecord().value();
+    m_deleteButton->setToolTip(QString::number(record.nCounter));
+    const auto absence = readAbsence(connection(), session().key(), record);
     m_updateButton->setVisible(static_cast<bool>(absence));
     if (absence)
         m_fields->setAbsence(*absence);

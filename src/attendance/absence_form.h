@@ -82,6 +82,9 @@ private:
     QLabel* m_chosenTotal = nullptr;
     RecordGrid* m_records = nullptr;
     Button* m_updateButton = nullptr;
+    /// Its tool tip is the number of the chosen record, so the teacher sees which one a press takes; empty from the
+    /// listing of a pupil's records until one of them is chosen.
+    Button* m_deleteButton = nullptr;
 };
 
 } // namespace quillery::attendance

@@ -195,10 +195,18 @@ TEST_F(Absences, TheRecordThatIsNamedIsTheOneDeleted)
 {
     storeAbsence("00101", "03/06/2567", 1);
     storeAbsence("00101", "10/06/2567", 2);
+    const auto numberOf = [this](const QString& date) {
+        return storedValue("SELECT nCounter FROM TimeCourse WHERE cdate = ?", {date}).toString();
+    };
+    const QString first = numberOf("03/06/2567");
+    const QString second = numberOf("10/06/2567");
     inEntryForm([&](QDialog& form) {
+        const QWidget& cut = find(form, "CmdCut");
+        EXPECT_EQ(cut.toolTip(), "ตัดคาบขาดทิ้ง");
         click(form, "CmdCut");
         chooseRecord(form, 0);
         press(Qt::Key_Down);
+        EXPECT_EQ(cut.toolTip(), second);
         dialogs.answer(Answer::Cancel);
         click(form, "CmdCut");
         click(form, "CmdCut");
@@ -207,6 +215,15 @@ TEST_F(Absences, TheRecordThatIsNamedIsTheOneDeleted)
         EXPECT_THAT(gridColumn(form, 2, "GridY"), ElementsAre("03/06/2567"));
         EXPECT_EQ(storedHours()[0], "1");
         EXPECT_FALSE(find(form, "CmdQUpDate").isVisible());
+        EXPECT_EQ(cut.toolTip(), "");
+        EXPECT_EQ(cut.accessibleName(), "ตัดคาบขาดทิ้ง");
+
+        chooseRecord(form, 0);
+        EXPECT_EQ(cut.toolTip(), first);
+        clickCell(form, 1, Name);
+        EXPECT_EQ(cut.toolTip(), "");
+        click(form, "CmdCut");
+        EXPECT_THAT(dialogs.takeMessages(), IsEmpty());
 
         chooseRecord(form, 0);
         failDeletesFrom("TimeCourse");
