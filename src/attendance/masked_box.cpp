@@ -1,5 +1,7 @@
 #include "attendance/masked_box.h"
 
+#include "foundation/controls/full_box.h"
+
 #include <QFocusEvent>
 
 #include <algorithm>
@@ -10,6 +12,8 @@ MaskedBox::MaskedBox(const QString& name, const QString& mask)
 {
     setObjectName(name);
     setInputMask(mask);
+    if (!mask.isEmpty())
+        passFocusWhenFull(this);
 }
 
 QString MaskedBox::value() const

@@ -259,8 +259,17 @@ TEST_F(Absences, AFailedReadIsShownAndNeverTakenForNone)
 TEST_F(Absences, PeriodTimesAreKeptInTheirFileAndGiveTheStartTime)
 {
     inEntryForm([&](QDialog& form) {
+        find(form, "cDate").setFocus();
+        type("\t");
+        const QWidget* afterDate = QApplication::focusWidget();
+        ASSERT_NE(afterDate, &find(form, "cDate"));
+        typeInto(form, "cDate", "04062567");
+        EXPECT_EQ(QApplication::focusWidget(), afterDate) << "a date typed full moves on by one box, as Tab does";
+
         click(form, "Command2");
-        type("08300920\t09201010");
+        type("08300920"); // a period typed full hands the focus to the next one
+        EXPECT_TRUE(find(form, "T2").hasFocus());
+        type("09201010");
         expectTidy(form, "ledra3_absent_periods");
         click(find(form, "TimeContainer"), "CmdQUpDate");
         EXPECT_TRUE(find(form, "aPeriod").hasFocus());

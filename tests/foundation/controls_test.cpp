@@ -1,13 +1,16 @@
 #include "foundation/controls/actions.h"
 #include "foundation/controls/buttons.h"
+#include "foundation/controls/date_box.h"
 #include "foundation/controls/leave_check.h"
 #include "foundation/controls/number_box.h"
 #include "foundation/form.h"
 #include "platform/dialogs.h"
+#include "platform/status_popup.h"
 #include "support/ui_test.h"
 
 #include <QBoxLayout>
 #include <QCheckBox>
+#include <QLineEdit>
 #include <QShortcut>
 #include <QTest>
 #include <QTimer>
@@ -165,6 +168,28 @@ TEST_F(Controls, ANumberBoxHoldsWhatIsLoadedAndLimitsOnlyTyping)
     first->setValue(3);
     press(Qt::Key_PageDown);
     EXPECT_EQ(first->value(), 0);
+}
+
+TEST_F(Controls, ADateTypedFullPassesTheFocusOnUnlessItIsNoDate)
+{
+    auto* date = new QLineEdit;
+    date->setObjectName("date");
+    makeDateBox(date);
+    form.layout()->addWidget(date); // last in the focus chain, so the focus moves on to the first box
+    date->show();
+
+    typeInto(form, "date", "0512");
+    EXPECT_TRUE(date->hasFocus()) << "a date half typed keeps the focus";
+    type("2567");
+    EXPECT_EQ(date->text(), "05/12/2567");
+    EXPECT_TRUE(first->hasFocus());
+
+    typeInto(form, "date", "31022567");
+    QApplication::processEvents();
+    EXPECT_EQ(statusText(), "กรอกข้อมูล วัน/เดือน/ปี ไม่ถูกต้อง");
+    EXPECT_TRUE(date->hasFocus());
+    typeInto(form, "date", "29022567");
+    EXPECT_TRUE(first->hasFocus());
 }
 
 TEST(HoverButton, IsStrongerUnderThePointer)

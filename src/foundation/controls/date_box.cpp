@@ -1,5 +1,6 @@
 #include "foundation/controls/date_box.h"
 
+#include "foundation/controls/full_box.h"
 #include "foundation/controls/leave_check.h"
 #include "foundation/dates.h"
 #include "platform/status_popup.h"
@@ -11,6 +12,7 @@ namespace quillery {
 void makeDateBox(QLineEdit* box)
 {
     box->setInputMask("00/00/0000");
+    passFocusWhenFull(box);
     new LeaveCheck(box, [box] {
         const bool isDate = CheckDate(box->displayText());
         if (!isDate)
