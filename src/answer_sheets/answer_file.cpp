@@ -64,13 +64,17 @@ Result<QStringList> readRows(const TestFile& file)
     return rows;
 }
 
-KeyRow findKeyRow(const QStringList& rows)
+KeyRow findKeyRow(const QStringList& lines)
 {
     const qsizetype index =
-        std::ranges::find_if(rows, [](const QString& row) { return row.startsWith(kKeyRowId); }) - rows.begin();
-    KeyRow keyRow{rows.value(index), columnsOf(rows.value(index))};
-    if (keyRow.text.contains(' ') && keyRow.columns.answers.width() > 0)
-        keyRow.choiceType = choiceTypeOf(keyRow.columns.answers.cut(rows.value(index + 1)));
+        std::ranges::find_if(lines, [](const QString& line) { return line.startsWith(kKeyRowId); }) - lines.begin();
+    KeyRow keyRow{lines.value(index), columnsOf(lines.value(index))};
+    if (keyRow.text.contains(' ') && keyRow.columns.answers.width() > 0) {
+        // The answer column is counted on through the rest of the file, line breaks included, so after a short or an
+        // empty line the kind is read from further down.
+        const QString following = lines.mid(index + 1).join("\r\n");
+        keyRow.choiceType = choiceTypeOf(keyRow.columns.answers.cut(following));
+    }
     return keyRow;
 }
 

@@ -59,7 +59,8 @@ struct KeyRow {
 /// The rows that are not blank.
 Result<QStringList> readRows(const TestFile& file);
 
-KeyRow findKeyRow(const QStringList& rows);
+/// `lines` are all the file's lines, blank ones too: the kind of choices is read from what follows the key row.
+KeyRow findKeyRow(const QStringList& lines);
 
 /// In upper case, with every character still in its column.
 QString upperCased(QString text);

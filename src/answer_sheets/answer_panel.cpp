@@ -206,7 +206,7 @@ void AnswerPanel::open()
         m_form.tell(messages::readBackFail);
         return;
     }
-    const KeyRow keyRow = findKeyRow(orFault(readRows(answerFile())));
+    const KeyRow keyRow = findKeyRow(orFault(readLines(answerFile().path())));
     m_rowLabel->setText(keyRow.text);
     if (summaries->isEmpty() || m_form.ask(messages::analyseAgain)) {
         m_clearAnalysisBox->setChecked(!summaries->isEmpty());
