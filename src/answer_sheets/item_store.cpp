@@ -4,6 +4,7 @@
 #include "foundation/text.h"
 #include "platform/sql.h"
 
+#include <algorithm>
 #include <functional>
 
 namespace quillery::answer_sheets {
@@ -103,6 +104,13 @@ Status changeEveryTable(Connection& connection, const std::function<Status(int)>
     return transaction.commit();
 }
 
+/// Sheets are stored in rank order, which their marks and groups still tell: among equal marks the upper group was
+/// ranked first and the lower group last.
+std::pair<int, int> standingOf(const Sheet& sheet)
+{
+    return {-sheet.mark, sheet.group == Group::Upper ? 0 : sheet.group == Group::Lower ? 2 : 1};
+}
+
 QString rowsOfTest(const QString& table)
 {
     return " FROM [" + table + "] WHERE [ItemName] = ?";
@@ -136,12 +144,16 @@ Result<std::vector<Sheet>> readSheets(Connection& connection, const QString& tes
         return rows.error();
     std::vector<Sheet> sheets;
     for (const Row& row : *rows) {
-        sheets.push_back({.number = static_cast<int>(sheets.size()) + 1,
-                          .id = row.text("ID"),
+        sheets.push_back({.id = row.text("ID"),
                           .answers = row.text("AnswersSheet"),
                           .mark = row.integer("aMark").value_or(0),
                           .group = static_cast<Group>(row.integer("aGroup").value_or(0))});
     }
+    // The table keeps no order of its own, and a file need not give its rows back as they were written.
+    std::ranges::stable_sort(sheets, {}, standingOf);
+    int number = 0;
+    for (Sheet& sheet : sheets)
+        sheet.number = ++number;
     return sheets;
 }
 

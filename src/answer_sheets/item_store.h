@@ -11,7 +11,7 @@ inline const QStringList kAnalysisTables = {"ItemInformation", "ItemAnswerSheet"
 /// The test's rows of `ItemInformation`: one, when it has been analysed.
 Result<Table> readSummaries(Connection& connection, const QString& testName);
 TestSettings settingsOf(const Row& summary);
-/// Its sheets in the order in which they were stored, numbered afresh and without ranks.
+/// Its sheets in the order in which they were stored, which is rank order, numbered afresh and without ranks.
 Result<std::vector<Sheet>> readSheets(Connection& connection, const QString& testName);
 /// Its rows of `ItemAnalysis`, in item order.
 Result<Table> readItems(Connection& connection, const QString& testName);

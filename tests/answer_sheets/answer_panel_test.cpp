@@ -2,10 +2,13 @@
 
 #include "foundation/form.h"
 #include "platform/files.h"
+#include "support/grids.h"
 #include "support/record_test.h"
 #include "task_form/pupil_grid.h"
 
 #include <QVBoxLayout>
+
+#include <ranges>
 
 namespace quillery::test {
 namespace {
@@ -27,10 +30,13 @@ protected:
         form.show();
     }
 
-    void open(const QStringList& lines)
+    /// Answers Yes to the question whether to go on with the file, then `answers`.
+    void open(const QStringList& lines, std::initializer_list<Answer> answers = {})
     {
         ASSERT_TRUE(writeLines(recordFolder() + "/ค21101_UM01_2.TXT", lines));
         dialogs.answer(Answer::Yes);
+        for (const Answer answer : answers)
+            dialogs.answer(answer);
         click(form, "AnswerSheet");
     }
 
@@ -49,6 +55,36 @@ TEST_F(AnswerPanelTest, ReadsTheKindOfChoicesFromTheTextAfterTheKeyRow)
         EXPECT_EQ(textOf(form, "Choice_Type"), kind) << lines.join('|').toStdString();
         EXPECT_EQ(textOf(form, "AnswersSheet"), "ABCD");
     }
+}
+
+TEST_F(AnswerPanelTest, GivesAStoredAnalysisBackInRankOrderWhateverOrderTheFileKeeps)
+{
+    change(
+        "INSERT INTO ItemInformation (ItemName, nItemNumber, nFullMark, ColID1, ColID2, ColAns1, ColAns2, "
+        "Choice_Type, Choice_Item, Group_Type, AnswersSheet) VALUES ('UM01_2', 4, 10, 1, 5, 8, 11, 1, 5, 1, '1234')");
+    // As an analysis of eight sheets at 27 per cent ranks them, ties at both group boundaries.
+    const struct {
+        QString id;
+        int mark, group;
+    } ranked[] = {{"00103", 10, 2}, {"00101", 8, 2}, {"00106", 8, 0}, {"00102", 6, 0},
+                  {"00108", 5, 0},  {"00105", 3, 0}, {"00104", 3, 1}, {"00107", 0, 1}};
+    for (const auto& sheet : std::views::reverse(ranked)) {
+        change("INSERT INTO ItemAnswerSheet (ItemName, ID, aMark, aGroup, AnswersSheet) VALUES ('UM01_2', ?, ?, ?, ?)",
+               {sheet.id, sheet.mark, sheet.group, "1234"});
+    }
+
+    open({"00000  1234", "00101  1234"}, {Answer::No});
+
+    QStringList ids, marks, groups;
+    for (const auto& sheet : ranked) {
+        ids << sheet.id;
+        marks << QString::number(sheet.mark);
+        groups << QString::number(sheet.group);
+    }
+    EXPECT_EQ(gridColumn(form, 0, "Grid1"), (QStringList{"1", "2", "3", "4", "5", "6", "7", "8"}));
+    EXPECT_EQ(gridColumn(form, 1, "Grid1"), ids);
+    EXPECT_EQ(gridColumn(form, 3, "Grid1"), marks);
+    EXPECT_EQ(gridColumn(form, 5, "Grid1"), groups);
 }
 
 } // namespace
