@@ -9,15 +9,32 @@
 
 namespace quillery::test {
 
-QString outputOf(const QString& program, const QStringList& arguments)
+namespace {
+
+struct Run {
+    bool succeeded = false;
+    QString output;
+    QString errors;
+};
+
+Run run(const QString& program, const QStringList& arguments)
 {
     constexpr int kPatienceMs = 120'000;
     QProcess process;
     process.start(program, arguments);
-    if (!process.waitForFinished(kPatienceMs) || process.exitStatus() != QProcess::NormalExit
-        || process.exitCode() != 0)
-        ADD_FAILURE() << qPrintable(program) << " failed: " << process.readAllStandardError().constData();
-    return QString::fromUtf8(process.readAllStandardOutput());
+    const bool ended = process.waitForFinished(kPatienceMs);
+    return {ended && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0,
+            QString::fromUtf8(process.readAllStandardOutput()), QString::fromUtf8(process.readAllStandardError())};
+}
+
+} // namespace
+
+QString outputOf(const QString& program, const QStringList& arguments)
+{
+    const Run done = run(program, arguments);
+    if (!done.succeeded)
+        ADD_FAILURE() << qPrintable(program) << " failed: " << qPrintable(done.errors);
+    return done.output;
 }
 
 QString resavedByLibreOffice(const QString& path, const QString& format)
@@ -27,8 +44,17 @@ QString resavedByLibreOffice(const QString& path, const QString& format)
     static int runs = 0;
     const QString folder = home.filePath(QString::number(++runs));
     const QString filter = format == "csv" ? "csv:Text - txt - csv (StarCalc):44,34,76,1,,0,true" : format;
-    outputOf("soffice", {"-env:UserInstallation=" + QUrl::fromLocalFile(home.filePath("profile")).toString(),
-                         "--headless", "--convert-to", filter, "--outdir", folder, path});
+    const QStringList arguments{"-env:UserInstallation=" + QUrl::fromLocalFile(home.filePath("profile")).toString(),
+                                "--headless",
+                                "--convert-to",
+                                filter,
+                                "--outdir",
+                                folder,
+                                path};
+    // LibreOffice now and then crashes while it makes a new profile, beside others doing the same; that says nothing
+    // of the file, so it gets one more try.
+    if (!run("soffice", arguments).succeeded)
+        outputOf("soffice", arguments);
 
     const QString resaved = folder + '/' + QFileInfo(path).completeBaseName() + '.' + format;
     EXPECT_TRUE(QFileInfo::exists(resaved)) << "LibreOffice could not read " << qPrintable(path);
