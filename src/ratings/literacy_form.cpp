@@ -172,8 +172,9 @@ void LiteracyForm::editSubject()
 {
     if (!mayDrop(m_grid->pupils().changedRowCount(), task_messages::confirmRegister))
         return;
-    subject_register::visitRegister(*this, variant().registerForm);
-    load();
+    // A register that could not be set up has changed nothing, and a load would drop the ratings not yet saved.
+    if (subject_register::visitRegister(*this, variant().registerForm))
+        load();
 }
 
 void LiteracyForm::loadCsv()

@@ -17,6 +17,9 @@ class RegisterForm : public Form {
 public:
     RegisterForm(const RegisterVariant& variant, Session& session, QWidget* parent);
 
+    /// Whether the set-up could read what the pages show. A form that could not has been closed before it was seen.
+    bool isReady() const { return m_draft.has_value(); }
+
 private:
     QLayout* makeHeader();
 

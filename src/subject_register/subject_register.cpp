@@ -4,9 +4,15 @@
 
 namespace quillery::subject_register {
 
-void visitRegister(Form& caller, const QString& formName)
+bool visitRegister(Form& caller, const QString& formName)
 {
-    caller.whileHidden([&] { RegisterForm(registerVariant(formName), caller.session(), caller.parentWidget()).run(); });
+    bool ready = false;
+    caller.whileHidden([&] {
+        RegisterForm form(registerVariant(formName), caller.session(), caller.parentWidget());
+        form.run();
+        ready = form.isReady();
+    });
+    return ready;
 }
 
 } // namespace quillery::subject_register

@@ -185,5 +185,25 @@ TEST_F(Literacy, AsksBeforeTheRegisterAndFollowsItsFlagsAfterwards)
     EXPECT_THAT(dialogs.takeMessages(), ElementsAre(question, question, task_messages::registerTableFail));
 }
 
+TEST_F(Literacy, ARegisterThatCannotBeSetUpLeavesTheUnsavedRatingsAndTheSave)
+{
+    change("UPDATE SUBJECTS SET LS2 = 0, LS3 = 0, LS4 = 0, LS5 = 0");
+    inLiteracy([&](QDialog& form) {
+        type("\n3\n2");
+        click(form, "CmdSUM");
+        dropTable("tabtypes");
+        dialogs.answer(Answer::Yes);
+        click(form, "Command21");
+        EXPECT_TRUE(form.isVisible());
+        EXPECT_EQ(shown(form, Item1), "32....");
+        EXPECT_EQ(shown(form, Overall), "32....");
+        EXPECT_TRUE(find(form, "CmdSave").isEnabled());
+        click(form, "CmdSave");
+    });
+    EXPECT_THAT(dialogs.takeTitles(), ElementsAre("Confirm to Cancel !", "[I2] Types Table Fail", "Check It ?"));
+    EXPECT_EQ(storedRatings("LM1"), "32....");
+    EXPECT_EQ(storedRatings("LGrade"), "32....");
+}
+
 } // namespace
 } // namespace quillery::test
