@@ -7,6 +7,7 @@
 #include "ratings/rating.h"
 #include "ratings/rating_fill_panel.h"
 #include "ratings/rating_store.h"
+#include "ratings/standing_rating_check.h"
 #include "subject_register/subject_register.h"
 #include "task_form/column_lock.h"
 #include "task_form/column_strip.h"
@@ -56,6 +57,8 @@ LiteracyForm::LiteracyForm(Generation generation, Session& session, QWidget* par
 void LiteracyForm::buildWorkArea()
 {
     m_grid = new PupilGrid("GridX", variant().look.rowHeight, {}, gridColumns(m_scheme));
+    // Here a rating is checked as the cursor leaves it, also one that was loaded and not typed.
+    new StandingRatingCheck(m_grid);
     showPupilsOf(m_grid);
 
     auto* strip = new ColumnStrip(m_grid, 2);

@@ -3,6 +3,7 @@
 #include "platform/status_popup.h"
 #include "ratings/messages.h"
 
+#include <QApplication>
 #include <QTest>
 
 namespace quillery::test {
@@ -41,6 +42,40 @@ TEST_F(Literacy, IsTypedDerivedSavedAndReadBackInBothGenerations)
         EXPECT_EQ(storedRatings("LM4"), "000000");
         EXPECT_EQ(storedRatings("LGrade"), "310...");
     }
+}
+
+TEST_F(Literacy, AStoredValueOutsideTheScaleHoldsTheCursorUntilItIsCorrected)
+{
+    change("UPDATE TRANSCRIPTS SET LM1 = '5' WHERE ID = '00101'");
+    change("UPDATE TRANSCRIPTS SET LGrade = '7' WHERE ID = '00103'");
+    inLiteracy([](QDialog& form) {
+        const auto& grid = find<PupilGrid>(form, "GridX");
+        type("\n");
+        const std::function<void()> leaves[] = {[] { press(Qt::Key_Down); },        [] { press(Qt::Key_Return); },
+                                                [] { press(Qt::Key_Tab); },         [] { press(Qt::Key_End); },
+                                                [&] { clickCell(form, 2, Item1); }, [&] { click(form, "CmdSUM"); }};
+        for (const auto& leave : leaves) {
+            hideStatus();
+            leave();
+            EXPECT_EQ(statusText(), ratings::messages::notARating);
+            QApplication::processEvents();
+            EXPECT_EQ(grid.currentIndex().row(), 0);
+            EXPECT_EQ(QApplication::focusWidget(), &grid);
+        }
+        EXPECT_FALSE(find(form, "CmdSave").isEnabled());
+
+        type("2\n3\n");
+        EXPECT_EQ(shown(form, Item1), "23....");
+        EXPECT_EQ(grid.currentIndex().row(), 2);
+        // The overall level can be looked at before it is opened, but not corrected.
+        click(form, "lblSumX");
+        clickCell(form, 2, Overall);
+        EXPECT_EQ(grid.currentIndex().column(), Overall);
+        hideStatus();
+        press(Qt::Key_Down);
+        EXPECT_EQ(statusText(), "");
+        EXPECT_EQ(grid.currentIndex().row(), 3);
+    });
 }
 
 TEST_F(Literacy, WithoutItemsTheOverallLevelIsTypedOrFilled)
