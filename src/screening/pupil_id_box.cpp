@@ -31,6 +31,9 @@ void PupilIdBox::showId(const QString& id)
 
 void PupilIdBox::askAgain()
 {
+    // Every way out asks again until the ID is corrected. The focus may come back with the window, after the message,
+    // rather than by the call below, so coming back cannot be what makes it ask.
+    m_visited = true;
     // The focus cannot be taken back in the middle of its move.
     QTimer::singleShot(0, this, [this] {
         setFocus(Qt::TabFocusReason);

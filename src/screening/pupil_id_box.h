@@ -14,7 +14,7 @@ public:
     void showId(const QString& id);
     /// Drops what was typed in favour of the ID last shown.
     void restore() { setText(m_shownId); }
-    /// Brings the teacher back into the box, to type over what it holds.
+    /// Brings the teacher back into the box, to type over what it holds. Leaving it again looks the ID up again.
     void askAgain();
 
 signals:

@@ -57,6 +57,22 @@ TEST_F(EqForm, LeavingAPagesLastBoxTurnsThePageOnceItsAnswerIsAccepted)
     });
 }
 
+TEST_F(EqForm, AnUnknownIdKeepsTheTeacherInTheBoxUntilItIsCorrected)
+{
+    inEq([&](QDialog& form) { expectAnUnknownIdToKeepTheFocus(form); });
+    EXPECT_EQ(storedOf("EQ", "00101", "Questionnaire"), "EQ1A=" + QString(52, '0'));
+}
+
+TEST_F(EqForm, AfterAnUnknownIdTheButtonsActOnThePupilShown)
+{
+    inEq([&](QDialog& form) {
+        type("3");
+        expectTheButtonsToActOnThePupilShown(form);
+    });
+    EXPECT_THAT(dialogs.takeTitles(), ElementsAre());
+    EXPECT_EQ(storedOf("EQ", "00101", "EQ1_A Questionnaire"), "3 EQ1A=3" + QString(51, '0'));
+}
+
 TEST_F(EqForm, TypedFiguresAreSummedAndStoredWithoutTheItems)
 {
     inEq([&](QDialog& form) {

@@ -10,6 +10,8 @@
 #include <QDir>
 #include <QTabWidget>
 
+#include <functional>
+
 namespace quillery::test {
 
 class ScreeningTest : public RecordTest {
@@ -44,7 +46,77 @@ protected:
         QApplication::processEvents();
     }
 
-    static QString focusName() { return QApplication::focusWidget()->objectName(); }
+    static QString focusName()
+    {
+        const QWidget* focused = QApplication::focusWidget();
+        return focused ? focused->objectName() : QString();
+    }
+
+    /// Makes each message a window of its own, as the program's are: the form loses the keyboard to it and gets it
+    /// back only once the teacher closes the message (`closeMessage`), after the events that were waiting have run.
+    void showMessagesAsWindows()
+    {
+        dialogs.whileShown = [](const Message& /*message*/) {
+            QWidget box;
+            showAndActivate(box);
+        };
+    }
+
+    static void closeMessage(QWidget& form) { showAndActivate(form); }
+
+    /// Expects that `leave` shows the not-found message of `id`, once, and that the teacher is kept in the ID box.
+    void expectKeptInIdBox(QWidget& form, const QString& id, const std::function<void()>& leave)
+    {
+        leave();
+        closeMessage(form);
+        QStringList texts;
+        for (const Message& message : dialogs.takeMessages())
+            texts << message.text;
+        EXPECT_EQ(texts, QStringList{"ไม่พบหมายเลข " + id});
+        EXPECT_EQ(focusName(), "ID");
+    }
+
+    /// Each way out of an ID box that holds nobody's ID brings the message back and the teacher into the box, so the
+    /// answer then typed goes there. The save after it is pupil 00101's. A known ID goes on to pupil 00103.
+    void expectAnUnknownIdToKeepTheFocus(QWidget& form)
+    {
+        showMessagesAsWindows();
+        expectKeptInIdBox(form, "77777", [&] { typeInto(form, "ID", "77777"); });
+        expectKeptInIdBox(form, "77777", [] { type("\t"); });
+        expectKeptInIdBox(form, "77777", [] { type("\t"); });
+        expectKeptInIdBox(form, "77777", [&] { click(page(form, 1), "A03"); });
+        type("3");
+        EXPECT_EQ(textOf(form, "ID"), "3");
+        click(form, "Gbutton1");
+
+        typeInto(form, "ID", "00103");
+        EXPECT_TRUE(dialogs.takeMessages().empty());
+        EXPECT_NE(focusName(), "ID");
+        EXPECT_EQ(session.dID, "00103");
+        EXPECT_EQ(textOf(form, "Names"), pupil("00103").fullName());
+        type("\t");
+        EXPECT_TRUE(dialogs.takeMessages().empty());
+    }
+
+    /// While the ID box holds nobody's ID, the save, previous, next and close buttons act on the pupil shown.
+    /// The first answer has been typed for pupil 00101.
+    void expectTheButtonsToActOnThePupilShown(QWidget& form)
+    {
+        showMessagesAsWindows();
+        const auto mistype = [&] { expectKeptInIdBox(form, "105", [&] { typeInto(form, "ID", "105\n"); }); };
+        mistype();
+        click(form, "Gbutton1");
+        mistype();
+        click(form, "Bbutton2");
+        EXPECT_EQ(textOf(form, "ID"), "00102");
+        mistype();
+        click(form, "Bbutton1");
+        EXPECT_EQ(session.dID, "00101");
+        EXPECT_EQ(textOf(form, "Names"), pupil("00101").fullName());
+        mistype();
+        click(form, "Rbutton1");
+        EXPECT_FALSE(form.isVisible());
+    }
 
     /// The blank-separated `columns` of a pupil's row, joined by blanks.
     QString storedOf(const QString& table, const QString& id, const QString& columns) const

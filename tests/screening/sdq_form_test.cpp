@@ -116,26 +116,20 @@ TEST_F(SdqForm, MovesBetweenPupils)
     EXPECT_THAT(dialogs.takeTitles(), ElementsAre());
 }
 
+TEST_F(SdqForm, AnUnknownIdKeepsTheTeacherInTheBoxUntilItIsCorrected)
+{
+    inSdq([&](QDialog& form) { expectAnUnknownIdToKeepTheFocus(form); });
+    EXPECT_EQ(storedOf("SDQ", "00101", "S01 S02 S03 S04"), "0 0 0 0");
+}
+
 TEST_F(SdqForm, AfterAnUnknownIdTheButtonsActOnThePupilShown)
 {
     inSdq([&](QDialog& form) {
-        const auto mistype = [&] {
-            typeInto(form, "ID", "105\n");
-            EXPECT_EQ(dialogs.takeMessages().at(0).text, "ไม่พบหมายเลข 105");
-            EXPECT_EQ(focusName(), "ID");
-        };
         type("3");
-        mistype();
-        click(form, "Gbutton1");
-        EXPECT_EQ(storedOf("SDQ", "00101", "S01"), "3");
-        mistype();
-        click(form, "Bbutton2");
-        EXPECT_EQ(textOf(form, "ID"), "00102");
-        mistype();
-        click(form, "Rbutton1");
-        EXPECT_FALSE(form.isVisible());
+        expectTheButtonsToActOnThePupilShown(form);
     });
     EXPECT_THAT(dialogs.takeTitles(), ElementsAre());
+    EXPECT_EQ(storedOf("SDQ", "00101", "S01"), "3");
 }
 
 TEST_F(SdqForm, AFailedSaveStoresNothingAndKeepsTheAnswers)
