@@ -17,6 +17,7 @@
 #include <QBoxLayout>
 #include <QDir>
 #include <QGridLayout>
+#include <QScopedValueRollback>
 #include <QShortcut>
 #include <QTabWidget>
 
@@ -131,11 +132,16 @@ void ScreeningForm::connectNavigation()
     connect(m_id, &PupilIdBox::entered, this, [this](const QString& id) { runAction(this, [&] { lookUp(id); }); });
     connect(m_list, &QComboBox::activated, this, [this](int row) { runAction(this, [&] { startAnswering(row); }); });
     connect(m_photo, &PhotoBox::doubleClicked, m_close, &Button::click);
-    connect(m_pages, &QTabWidget::currentChanged, this, &ScreeningForm::focusFirstBox);
+    connect(m_pages, &QTabWidget::currentChanged, this, [this] {
+        // A page that the teacher turns is a way out of the ID box like any other; the form's own turns are not. It is
+        // no click that leaves a page's last box either.
+        if (!m_turning)
+            focusFirstBox(Qt::ShortcutFocusReason);
+    });
     for (const auto& [keys, step] :
          {std::pair(QKeySequence::NextChild, 1), std::pair(QKeySequence::PreviousChild, -1)}) {
         new QShortcut(keys, this, this, [this, step = step] {
-            turnTo((m_pages->currentIndex() + m_pages->count() + step) % m_pages->count());
+            m_pages->setCurrentIndex((m_pages->currentIndex() + m_pages->count() + step) % m_pages->count());
         });
     }
 }
@@ -230,19 +236,20 @@ void ScreeningForm::arrangeTabOrder()
 
 void ScreeningForm::turnTo(int page)
 {
+    const QScopedValueRollback turning(m_turning, true);
     m_pages->setCurrentIndex(page);
-    focusFirstBox();
+    focusFirstBox(Qt::OtherFocusReason);
 }
 
-void ScreeningForm::focusFirstBox()
+void ScreeningForm::focusFirstBox(Qt::FocusReason reason)
 {
     for (DigitBox* box : m_pages->currentWidget()->findChildren<DigitBox*>()) {
         if (!box->isHidden()) {
-            box->setFocus(Qt::OtherFocusReason);
+            box->setFocus(reason);
             return;
         }
     }
-    m_save->setFocus(Qt::OtherFocusReason);
+    m_save->setFocus(reason);
 }
 
 void ScreeningForm::reload()

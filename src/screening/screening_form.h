@@ -99,7 +99,7 @@ private:
     QWidget* makeToolCard();
     void connectNavigation();
     void arrangeTabOrder();
-    void focusFirstBox();
+    void focusFirstBox(Qt::FocusReason reason);
 
     bool goTo(const QString& id);
     void lookUp(const QString& id);
@@ -127,6 +127,7 @@ private:
     QBoxLayout* m_tools = nullptr;
     Button* m_save = nullptr;
     Button* m_close = nullptr;
+    bool m_turning = false; ///< The form is turning a page itself.
 };
 
 } // namespace quillery::screening

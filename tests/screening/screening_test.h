@@ -8,7 +8,9 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
+#include <QTabBar>
 #include <QTabWidget>
+#include <QTest>
 
 #include <functional>
 
@@ -43,6 +45,14 @@ protected:
     static void openPage(QWidget& form, int number)
     {
         form.findChild<QTabWidget*>()->setCurrentIndex(number - 1);
+        QApplication::processEvents();
+    }
+
+    /// Clicks the tab of a page, as the teacher turns it.
+    static void clickTab(QWidget& form, int number)
+    {
+        QTabBar& tabs = *form.findChild<QTabWidget*>()->tabBar();
+        QTest::mouseClick(&tabs, Qt::LeftButton, {}, tabs.tabRect(number - 1).center());
         QApplication::processEvents();
     }
 
@@ -85,6 +95,8 @@ protected:
         expectKeptInIdBox(form, "77777", [] { type("\t"); });
         expectKeptInIdBox(form, "77777", [] { type("\t"); });
         expectKeptInIdBox(form, "77777", [&] { click(page(form, 1), "A03"); });
+        expectKeptInIdBox(form, "77777", [&] { clickTab(form, 2); });
+        expectKeptInIdBox(form, "77777", [] { press(Qt::Key_Tab, Qt::ControlModifier); });
         type("3");
         EXPECT_EQ(textOf(form, "ID"), "3");
         click(form, "Gbutton1");
