@@ -28,7 +28,7 @@ void paintTick(QPainter& painter, const QStyleOptionViewItem& cell, bool ticked,
 void paintText(QPainter& painter, const QRect& cell, Qt::Alignment alignment, QString text)
 {
     const int flags = static_cast<int>(alignment) | Qt::TextSingleLine | Qt::TextDontClip;
-    if (!alignment.testFlag(Qt::AlignLeft))
+    if (alignment.testFlag(Qt::AlignHCenter))
         return painter.drawText(cell, flags, text);
 
     const QRect area = cell.adjusted(kPadding, 0, -kPadding, 0);

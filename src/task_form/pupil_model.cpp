@@ -7,6 +7,26 @@
 
 namespace quillery {
 
+namespace {
+
+/// A room or seat number right-aligned in two places (" 2", "10"), as the school's lists write it.
+QString twoPlaces(const std::optional<int>& number)
+{
+    return number ? QStringLiteral("%1").arg(*number, 2) : QString();
+}
+
+Qt::Alignment alignmentOf(int section, bool isRemark)
+{
+    if (section == PupilModel::NameSection || isRemark)
+        return Qt::AlignLeft | Qt::AlignVCenter;
+    // So that the units of rooms and seats stand under one another.
+    if (section == PupilModel::RoomSection || section == PupilModel::OrdinalSection)
+        return Qt::AlignRight | Qt::AlignVCenter;
+    return Qt::AlignCenter;
+}
+
+} // namespace
+
 PupilModel::PupilModel(GridHeaders headers, std::vector<ValueColumn> columns, QObject* parent)
     : QAbstractTableModel(parent), m_headers(std::move(headers)), m_columns(std::move(columns))
 {
@@ -104,7 +124,7 @@ QVariant PupilModel::data(const QModelIndex& index, int role) const
     case Qt::FontRole:
         return column && row.isChanged(*column) ? theme::font(theme::Text::Strong) : QVariant();
     case Qt::TextAlignmentRole:
-        return (section == NameSection || isRemark ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter).toInt();
+        return alignmentOf(section, isRemark).toInt();
     default:
         return {};
     }
@@ -130,9 +150,9 @@ QString PupilModel::textAt(const PupilRow& row, int section) const
     case NameSection:
         return row.pupil.NameX;
     case RoomSection:
-        return Cell(row.pupil.Room).text();
+        return twoPlaces(row.pupil.Room);
     case OrdinalSection:
-        return Cell(row.pupil.Ordinal).text();
+        return twoPlaces(row.pupil.Ordinal);
     default:
         const auto column = columnAt(section);
         return column ? row.values.at(*column).text() : row.Remark;

@@ -103,7 +103,10 @@ TEST_F(Quality, FlagsAndFullMarksCloseColumnsButClosedSubItemsStillCount)
     change("UPDATE SUBJECTS2 SET qm2_2 = NULL");
     change("UPDATE TRANSCRIPTS SET QM1 = '0'");
     change("UPDATE TRANSCRIPTS2 SET qm2_2 = '3' WHERE ID = '00101'");
+    change("UPDATE STUDENTS SET ORDINAL = 10 WHERE ID = '00106'");
     inQuality([](QDialog& form) {
+        EXPECT_THAT(gridColumn(form, PupilModel::RoomSection), ElementsAre(" 1", " 1", " 1", " 2", " 2", " 2"));
+        EXPECT_THAT(gridColumn(form, PupilModel::OrdinalSection), ElementsAre(" 1", " 2", " 3", " 1", " 2", "10"));
         EXPECT_FALSE(find(form, "Q1").isEnabled() || find<QCheckBox>(form, "QS1").isChecked());
         EXPECT_THAT(entriesOf(form, "FLabel"), ElementsAre("XXX", "QM2", "QM3", "QGrade"));
         type("2\t1\t2\t2\t3\t3");
