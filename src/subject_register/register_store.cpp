@@ -28,8 +28,13 @@ Status write(Connection& connection, int statement, const QString& code, const S
 
 Result<Choices> readChoices(Connection& connection, const LookupSource& source)
 {
-    const auto rows = connection.query(QString("SELECT [%2], [%3] FROM %1 WHERE [xStatus] = '1' ORDER BY [%2]")
-                                           .arg(source.table, source.code, source.name));
+    QStringList columns{source.code, source.name};
+    for (const char* column : source.unshown) {
+        if (column)
+            columns << column;
+    }
+    const auto rows = connection.query(QString("SELECT %2 FROM %1 WHERE [xStatus] = '1' ORDER BY [%3]")
+                                           .arg(source.table, sql::columnList(columns), source.code));
     if (!rows)
         return rows.error();
     Choices choices;
@@ -40,7 +45,8 @@ Result<Choices> readChoices(Connection& connection, const LookupSource& source)
 
 Result<QHash<QString, Choices>> readSubAreas(Connection& connection)
 {
-    const auto rows = connection.query("SELECT [xcontent], [xcontent2], [strcontent2] FROM tabcontent2 "
+    // No page shows the remark; it is read so that a record without it stops the form, as for the learning areas.
+    const auto rows = connection.query("SELECT [xcontent], [xcontent2], [strcontent2], [remcontent] FROM tabcontent2 "
                                        "WHERE [xStatus] = '1' ORDER BY [xcontent], [xcontent2]");
     if (!rows)
         return rows.error();

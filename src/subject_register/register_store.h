@@ -3,6 +3,8 @@
 #include "platform/database.h"
 #include "subject_register/subject.h"
 
+#include <array>
+
 namespace quillery::subject_register {
 
 class SubjectDraft;
@@ -12,13 +14,15 @@ struct LookupSource {
     const char* table;
     const char* code;
     const char* name;
+    /// Columns that no page shows but every sound record holds, so that one without them stops the form.
+    std::array<const char*, 2> unshown{};
 };
 
 inline constexpr LookupSource kTypes{"tabtypes", "xtypes", "strtypes"};
 inline constexpr LookupSource kLevels{"tablevel", "ylevel", "strlevel"};
 inline constexpr LookupSource kYears{"tabyearth", "xyearth", "stryearth"};
 inline constexpr LookupSource kTerms{"tabterm", "xterm", "strterm"};
-inline constexpr LookupSource kAreas{"tabcontent", "xcontent", "strcontent"};
+inline constexpr LookupSource kAreas{"tabcontent", "xcontent", "strcontent", {"remcontent", "firstcode"}};
 
 /// The entries in use, by code.
 Result<Choices> readChoices(Connection& connection, const LookupSource& source);

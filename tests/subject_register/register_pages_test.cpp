@@ -52,6 +52,23 @@ TEST_F(RegisterPages, AFailedReadClosesTheRegisterAlone)
     }
 }
 
+TEST_F(RegisterPages, ALearningAreaTableWithoutAColumnOfItsOwnClosesTheRegister)
+{
+    const struct {
+        QString table, column, title;
+    } cases[] = {{"tabcontent", "remcontent", "[I6] TabContent Table Fail"},
+                 {"tabcontent", "firstcode", "[I6] TabContent Table Fail"},
+                 {"tabcontent2", "remcontent", "[I7] TabContent2 Table Fail"}};
+    for (const auto& [table, column, title] : cases) {
+        SCOPED_TRACE((table + '.' + column).toStdString());
+        change("ALTER TABLE " + table + " RENAME COLUMN " + column + " TO Gone");
+        open();
+        EXPECT_THAT(dialogs.takeTitles(), ElementsAre(title));
+        change("ALTER TABLE " + table + " RENAME COLUMN Gone TO " + column);
+    }
+    inRegister([](QDialog&) {});
+}
+
 TEST_F(RegisterPages, TheIdentityIsShownAsStoredAndCannotBeChanged)
 {
     change("UPDATE SUBJECTS SET xTerm = '7', gOrder = -4, Curriculum = '2-2544'");
