@@ -109,6 +109,7 @@ void SchemePage::pickIndicators(QWidget* box, const QWidget* button)
         for (const QStringList& cells : picked)
             codes << cells;
         m_draft.set(column, codeList(codes));
+        return true;
     };
 
     // Beside the buttons, so that all of them can still be pressed; for the last rows, as low as the page allows.

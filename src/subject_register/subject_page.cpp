@@ -210,7 +210,7 @@ void SubjectPage::pick(List list, QWidget* box)
     // The three lists stay in view below it.
     const QRect place(0, 0, width(), m_ruleAboveLists->geometry().bottom() + 2);
     m_tickList->open({kLists[list].pickTitle, entriesOf(*offered, m_draft.text(kLists[list].column)), box,
-                      [this, list](const QList<QStringList>& picked) { takePicked(list, picked); }},
+                      [this, list](const QList<QStringList>& picked) { return takePicked(list, picked); }},
                      place);
 }
 
@@ -226,16 +226,17 @@ Result<Table> SubjectPage::readOffered(List list) const
                           indicatorClasses(m_identity.sLevel, m_identity.sYearth));
 }
 
-void SubjectPage::takePicked(List list, const QList<QStringList>& picked)
+bool SubjectPage::takePicked(List list, const QList<QStringList>& picked)
 {
     if (picked.isEmpty())
-        return;
+        return false;
     m_draft.set(kLists[list].column, codeList(cellsOf(picked, Code)));
     for (const auto& [column, cell] : kLists[list].parents) {
         QStringList codes = cellsOf(picked, cell);
         codes.removeDuplicates();
         m_draft.set(column, codeList(codes));
     }
+    return true;
 }
 
 } // namespace quillery::subject_register

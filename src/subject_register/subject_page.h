@@ -34,7 +34,8 @@ private:
 
     void pick(List list, QWidget* box);
     Result<Table> readOffered(List list) const;
-    void takePicked(List list, const QList<QStringList>& picked);
+    /// Whether it changed the lists.
+    bool takePicked(List list, const QList<QStringList>& picked);
 
     Form& m_form;
     SubjectDraft& m_draft;

@@ -4,6 +4,7 @@
 #include "foundation/controls/buttons.h"
 #include "foundation/controls/labels.h"
 
+#include <QApplication>
 #include <QBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -116,7 +117,7 @@ QLayout* TickList::makeButtons()
     onClick(all, [this] { tickAll(Qt::Checked); });
     onClick(none, [this] { tickAll(Qt::Unchecked); });
     onClick(ok, [this] { confirm(); });
-    onClick(cancel, [this] { finish(); });
+    onClick(cancel, [this] { finish(m_task.box); });
     all->setFixedWidth(40);
     none->setFixedWidth(40);
 
@@ -138,10 +139,11 @@ void TickList::open(Task task, const QRect& place)
         showEntry(row, m_task.entries[row]);
     m_grid->setCurrentCell(0, kTickColumn);
 
+    if (QWidget* focus = QApplication::focusWidget(); !isAncestorOf(focus))
+        m_focusBefore = focus;
     setGeometry(place);
     show();
     raise();
-    m_grid->setFocus();
 }
 
 void TickList::showEntry(int row, const Entry& entry)
@@ -182,14 +184,17 @@ QList<QStringList> TickList::tickedCells() const
 void TickList::confirm()
 {
     m_grid->setCurrentItem(nullptr); // takes a cell that is still being typed
-    m_task.take(tickedCells());
-    finish();
+    if (m_task.take(tickedCells()))
+        return finish(m_task.box);
+    // Nothing changed, so the focus stays; what the list itself held goes back to where it was before.
+    finish(isAncestorOf(QApplication::focusWidget()) ? m_focusBefore.data() : nullptr);
 }
 
-void TickList::finish()
+void TickList::finish(QWidget* focus)
 {
     // Hiding first would pass the focus to whichever box comes next, and that box might hold on to it.
-    m_task.box->setFocus();
+    if (focus)
+        focus->setFocus();
     hide();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
 
 #include <functional>
@@ -29,15 +30,15 @@ public:
     struct Task {
         QString title;
         std::vector<Entry> entries;
-        QWidget* box; ///< Gets the focus when the list closes.
-        /// Is handed the cells of the ticked entries, on OK.
-        std::function<void(const QList<QStringList>&)> take;
+        QWidget* box; ///< Gets the focus when the list closes, unless OK left it unchanged.
+        /// Is handed the cells of the ticked entries, on OK, and tells whether it changed anything.
+        std::function<bool(const QList<QStringList>&)> take;
     };
 
     /// `columns` follow the column of ticks.
     TickList(const QString& name, QList<Column> columns, QWidget* page);
 
-    /// Replaces the task that is running, if one is.
+    /// Replaces the task that is running, if one is. The focus stays where it is.
     void open(Task task, const QRect& place);
     bool isOpen() const { return !isHidden(); }
 
@@ -51,10 +52,13 @@ private:
     void tickAll(Qt::CheckState state);
     QList<QStringList> tickedCells() const;
     void confirm();
-    void finish();
+    /// Hides the list, and gives the focus to `focus` if there is one.
+    void finish(QWidget* focus);
 
     QList<Column> m_columns;
     Task m_task{};
+    /// Where the focus was when the list opened.
+    QPointer<QWidget> m_focusBefore;
     QLabel* m_title;
     QTableWidget* m_grid;
 };

@@ -180,6 +180,34 @@ TEST_F(PickLists, AUnitsListServesTheLastButtonPressed)
     expectStored({{"UI03", "ค2.1ม1/1"}, {"UI20", "ค1.1ม1/2"}, {"UI04", ""}});
 }
 
+TEST_F(PickLists, OpeningAListLeavesTheFocusAndOkWithoutTicksKeepsIt)
+{
+    inRegister([&](QDialog& form) {
+        QWidget& scheme = turnTo(form, "Page2");
+        click(scheme, "UW07");
+        type("\t\t");
+        EXPECT_EQ(focusName(), "CI07");
+        press(Qt::Key_Space);
+        EXPECT_EQ(textOf(scheme, "LblTask"), "UI07");
+        EXPECT_EQ(focusName(), "CI07");
+        click(find(scheme, "ContainerY"), "Command4");
+        click(find(scheme, "ContainerY"), "Command1");
+        EXPECT_EQ(focusName(), "UI07");
+
+        QWidget& subject = turnTo(form, "Page1");
+        const QStringList before = lists(form);
+        click(subject, "WeekHours");
+        click(subject, "CmdList3");
+        EXPECT_EQ(focusName(), "CmdList3");
+        QWidget& list = find(subject, "ContainerX");
+        click(list, "Command4");
+        click(list, "Command1");
+        EXPECT_FALSE(list.isVisible());
+        EXPECT_EQ(focusName(), "CmdList3");
+        EXPECT_EQ(lists(form), before);
+    });
+}
+
 } // namespace
 
 } // namespace quillery::test
