@@ -15,7 +15,9 @@ namespace quillery::subject_register {
 
 namespace {
 
-constexpr QSize kTickListSize{310, 330};
+constexpr QSize kLargestTickList{480, 330};
+/// A unit's list opens at the height of its row, but not below this one, under which it would have no room.
+constexpr int kLowestListUnit = 17;
 
 struct UnitColumn {
     const char* family;
@@ -46,7 +48,7 @@ SchemePage::SchemePage(SubjectDraft& draft) : m_draft(draft)
     layout->addLayout(makeUnits(), 1);
     layout->addWidget(makeRule(Qt::Vertical));
     layout->addLayout(makeParts());
-    m_tickList = new TickList("ContainerY", {{"มาตรฐาน/ตัวชี้วัด"}}, this);
+    m_tickList = new TickList("ContainerY", {{"มาตรฐาน/ตัวชี้วัด"}}, this, TickList::Buttons::Beside);
 }
 
 QLayout* SchemePage::makeUnits()
@@ -78,8 +80,10 @@ void SchemePage::addUnit(QGridLayout* table, int unit)
 
     auto* button = new Button("CI" + number, {.icon = "list-check", .toolTip = "มาตรฐาน/ตัวชี้วัดหน่วยการเรียนรู้"});
     button->setFixedWidth(kBoxHeight);
-    onClick(button, [this, box = boxes["UI"], button] { pickIndicators(box, button); });
+    onClick(button, [this, unit, box = boxes["UI"], button] { pickIndicators(unit, box, button); });
     addCell(table, unit, place, button);
+    if (unit == kLowestListUnit)
+        m_lowestListButton = button;
 }
 
 QLayout* SchemePage::makeParts()
@@ -93,7 +97,7 @@ QLayout* SchemePage::makeParts()
     return parts;
 }
 
-void SchemePage::pickIndicators(QWidget* box, const QWidget* button)
+void SchemePage::pickIndicators(int unit, QWidget* box, const QWidget* button)
 {
     const QString offered = m_draft.text("IndicatorList");
     if (xEmpty(offered))
@@ -112,10 +116,12 @@ void SchemePage::pickIndicators(QWidget* box, const QWidget* button)
         return true;
     };
 
-    // Beside the buttons, so that all of them can still be pressed; for the last rows, as low as the page allows.
-    const QPoint corner(button->x() - kTickListSize.width() - 2,
-                        std::min(button->y(), height() - kTickListSize.height()));
-    m_tickList->open({column, std::move(entries), box, take}, {corner, kTickListSize});
+    // Between the unit's own box and the buttons, so that both stay in reach, and no lower than the last row.
+    const int right = button->x() - 2;
+    const int top = (unit > kLowestListUnit ? m_lowestListButton : button)->y();
+    const QSize size(std::min(kLargestTickList.width(), right - box->geometry().right() - theme::kSpacing),
+                     std::min(kLargestTickList.height(), height() - theme::kSpacing - top));
+    m_tickList->open({column, std::move(entries), box, take}, {{right - size.width(), top}, size});
 }
 
 } // namespace quillery::subject_register

@@ -21,10 +21,11 @@ private:
     void addUnit(QGridLayout* table, int unit);
     QLayout* makeParts();
 
-    void pickIndicators(QWidget* box, const QWidget* button);
+    void pickIndicators(int unit, QWidget* box, const QWidget* button);
 
     SubjectDraft& m_draft;
     TickList* m_tickList = nullptr;
+    const QWidget* m_lowestListButton = nullptr;
 };
 
 } // namespace quillery::subject_register

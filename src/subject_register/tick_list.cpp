@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QBoxLayout>
+#include <QGridLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QPainter>
@@ -19,6 +20,7 @@ namespace {
 constexpr int kTickColumn = 0;
 constexpr int kTickWidth = 52;
 constexpr int kRowHeight = 28;
+constexpr int kSideButtonWidth = 64;
 
 /// Sets the tick in the middle of its cell.
 class TickPainter : public QStyledItemDelegate {
@@ -68,19 +70,27 @@ private:
 
 } // namespace
 
-TickList::TickList(const QString& name, QList<Column> columns, QWidget* page)
+TickList::TickList(const QString& name, QList<Column> columns, QWidget* page, Buttons buttons)
     : QWidget(page), m_columns(std::move(columns)), m_title(makeHeading("-", "LblTask")), m_grid(new TickGrid)
 {
     setObjectName(name);
     hide();
     buildGrid();
 
+    if (buttons == Buttons::Beside) {
+        auto* layout = new QHBoxLayout(this);
+        layout->setContentsMargins(theme::kSpacing, theme::kSpacing, theme::kSpacing, theme::kSpacing);
+        layout->setSpacing(theme::kSpacing);
+        layout->addWidget(m_grid, 1);
+        layout->addLayout(makeButtons(buttons));
+        return;
+    }
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(theme::kMargin, theme::kSpacing, theme::kMargin, theme::kMargin);
     layout->setSpacing(theme::kSpacing);
     layout->addWidget(m_title);
     layout->addWidget(m_grid);
-    layout->addLayout(makeButtons());
+    layout->addLayout(makeButtons(buttons));
 }
 
 void TickList::buildGrid()
@@ -108,7 +118,7 @@ void TickList::buildGrid()
     m_grid->setWordWrap(false);
 }
 
-QLayout* TickList::makeButtons()
+QLayout* TickList::makeButtons(Buttons place)
 {
     auto* all = new Button("Command3", {.caption = "/", .toolTip = "เลือกทั้งหมด"});
     auto* none = new Button("Command4", {.caption = "X", .toolTip = "ไม่เลือกทั้งหมด"});
@@ -118,6 +128,28 @@ QLayout* TickList::makeButtons()
     onClick(none, [this] { tickAll(Qt::Unchecked); });
     onClick(ok, [this] { confirm(); });
     onClick(cancel, [this] { finish(m_task.box); });
+
+    if (place == Buttons::Beside) {
+        // Two short lines beside the grid, the title first.
+        for (QWidget* button : {all, none})
+            button->setFixedWidth((kSideButtonWidth - theme::kSpacing) / 2);
+        for (QWidget* button : {ok, cancel})
+            button->setFixedWidth(kSideButtonWidth);
+        auto* ticks = new QHBoxLayout;
+        ticks->setSpacing(theme::kSpacing);
+        ticks->addWidget(all);
+        ticks->addWidget(none);
+
+        auto* side = new QGridLayout;
+        side->setSpacing(theme::kSpacing);
+        side->addWidget(m_title, 0, 0);
+        side->addLayout(ticks, 0, 1);
+        side->addWidget(ok, 1, 0);
+        side->addWidget(cancel, 1, 1);
+        side->setColumnMinimumWidth(0, kSideButtonWidth);
+        side->setRowStretch(2, 1);
+        return side;
+    }
     all->setFixedWidth(40);
     none->setFixedWidth(40);
 

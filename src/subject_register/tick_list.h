@@ -35,8 +35,11 @@ public:
         std::function<bool(const QList<QStringList>&)> take;
     };
 
+    /// Beside the grid, the buttons leave the list low enough to open under the last rows of a page.
+    enum class Buttons { Below, Beside };
+
     /// `columns` follow the column of ticks.
-    TickList(const QString& name, QList<Column> columns, QWidget* page);
+    TickList(const QString& name, QList<Column> columns, QWidget* page, Buttons buttons = Buttons::Below);
 
     /// Replaces the task that is running, if one is. The focus stays where it is.
     void open(Task task, const QRect& place);
@@ -47,7 +50,7 @@ protected:
 
 private:
     void buildGrid();
-    QLayout* makeButtons();
+    QLayout* makeButtons(Buttons place);
     void showEntry(int row, const Entry& entry);
     void tickAll(Qt::CheckState state);
     QList<QStringList> tickedCells() const;

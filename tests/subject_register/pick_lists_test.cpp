@@ -180,6 +180,33 @@ TEST_F(PickLists, AUnitsListServesTheLastButtonPressed)
     expectStored({{"UI03", "ค2.1ม1/1"}, {"UI20", "ค1.1ม1/2"}, {"UI04", ""}});
 }
 
+TEST_F(PickLists, AUnitsListOpensBesideItsRowAndNoLowerThanRow17)
+{
+    for (const QString& name : {kCurrent, kEarlier, kOldest}) {
+        inRegister(
+            [&](QDialog& form) {
+                QWidget& page = turnTo(form, "Page2");
+                QWidget& list = find(page, "ContainerY");
+                const auto& grid = find<QTableWidget>(list, "GridX");
+                for (const int unit : {1, 11, 12, 17, 18, 20}) {
+                    const QString number = QString::number(unit).rightJustified(2, '0');
+                    SCOPED_TRACE((name + ' ' + number).toStdString());
+                    QWidget& button = find(page, "CI" + number);
+                    click(button);
+                    const QRect place = list.geometry();
+                    EXPECT_EQ(place.top(), find(page, unit > 17 ? "CI17" : "CI" + number).y());
+                    EXPECT_LT(place.right(), button.x());
+                    EXPECT_GT(place.right(), button.x() - 8);
+                    EXPECT_GT(place.left(), find(page, "UI" + number).geometry().right());
+                    EXPECT_TRUE(page.rect().contains(place));
+                    EXPECT_GE(grid.viewport()->height(), 2 * grid.rowHeight(0));
+                }
+                expectTidy(form, name + "_unit_list_at_row_20");
+            },
+            name);
+    }
+}
+
 TEST_F(PickLists, OpeningAListLeavesTheFocusAndOkWithoutTicksKeepsIt)
 {
     inRegister([&](QDialog& form) {
